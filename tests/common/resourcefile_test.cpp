@@ -1,0 +1,34 @@
+#include "resourcefile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+TEST(ResourceFile, WritesTheWholeResourceOverALongerFile) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("out.bin");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    ASSERT_TRUE(SaveResourceToFile(target, ":/test/sample.bin"));
+    EXPECT_EQ(readAll(target), readAll(":/test/sample.bin"));
+    EXPECT_EQ(readAll(target).size(), 25);
+}
+
+TEST(ResourceFile, ReportsFailures) {
+    QTemporaryDir dir;
+    EXPECT_FALSE(SaveResourceToFile(dir.filePath("a.bin"), ":/test/none.bin"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("a.bin")));
+    EXPECT_FALSE(SaveResourceToFile(dir.filePath("no/such/folder/a.bin"), ":/test/sample.bin"));
+}
+
+} // namespace
