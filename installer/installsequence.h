@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class RegistryStore;
+
+// The installation, run once: leftover running marker removed, dialog
+// control file placed where missing, the web page song control registered,
+// fonts registered, default player settings written.
+class InstallSequence {
+public:
+    static constexpr const char* kClassId = "{6A2D9E41-35C7-4B08-9E5F-D3170B4C8A62}";
+    static constexpr const char* kSuccessText = "Sonvela Player was installed on your system !";
+
+    InstallSequence(QString programFolder, QString windowsFolder, RegistryStore& registry,
+                    std::function<bool(const QString&)> registerFont);
+
+    // Runs every step in order; returns the names of the steps that failed.
+    QStringList run();
+
+    // The final message: the success text, or the failed steps.
+    static QString message(const QStringList& failures);
+
+    // The ten default lines of the settings file, each ended by CR LF.
+    static QByteArray defaultSettings(const QString& programFolder);
+
+private:
+    bool removeMarker();
+    bool placeDialogControl(const QString& systemFolder);
+    bool registerControl(QStringList& failures);
+    void registerFonts();
+    bool writeSettings();
+
+    QString m_folder;
+    QString m_windows;
+    RegistryStore& m_registry;
+    std::function<bool(const QString&)> m_registerFont;
+};

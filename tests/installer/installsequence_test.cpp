@@ -1,0 +1,101 @@
+#include "installsequence.h"
+#include "registrystore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kKey = "CLSID\\{6A2D9E41-35C7-4B08-9E5F-D3170B4C8A62}";
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+struct Installer : ::testing::Test {
+    QTemporaryDir dir;
+    QString program = dir.filePath("program");
+    QString windows = dir.filePath("windows");
+    RegistryStore registry{dir.filePath("registry.json")};
+    QStringList fontsRegistered;
+
+    void SetUp() override {
+        QDir().mkpath(program);
+        QDir().mkpath(windows);
+    }
+
+    QStringList install() {
+        InstallSequence sequence(program, windows, registry, [this](const QString& path) {
+            fontsRegistered << path;
+            return true;
+        });
+        return sequence.run();
+    }
+};
+
+TEST_F(Installer, WritesRegistrySettingsAndFonts) {
+    write(program + "/sonvela.tmp", "marker");
+    write(program + "/sonvela.ini", "customised\r\n");
+
+    EXPECT_TRUE(install().isEmpty());
+
+    EXPECT_FALSE(QFile::exists(program + "/sonvela.tmp"));
+    EXPECT_EQ(readAll(program + "/sonvela.ini"),
+              ".VnAvant\r\n14.25\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\n49152\r\n16777215\r\n"
+              "-2147483630\r\n" +
+                  QDir::toNativeSeparators(program + "/sonvela.wav").toLocal8Bit() + "\r\n");
+    EXPECT_EQ(registry.stringValue(kKey, ""), "Sonvela 3.0 - Quorvin's Software Corporation");
+    EXPECT_EQ(registry.stringValue(kKey, "AppID"), "{6A2D9E41-35C7-4B08-9E5F-D3170B4C8A62}");
+    // Names the control in our own folder even though it is not there.
+    EXPECT_EQ(registry.stringValue(kKey + "\\InprocServer32", ""),
+              QDir::toNativeSeparators(program + "/sonvela.ocx"));
+    EXPECT_EQ(registry.value(kKey + "\\InprocServer32", "ThreadingModel")->data,
+              QByteArray("Both\0", 5));
+    EXPECT_EQ(fontsRegistered, (QStringList{program + "/VNAVANB.ttf", program + "/vknt.fon"}));
+    EXPECT_EQ(InstallSequence::message({}), "Sonvela Player was installed on your system !");
+}
+
+TEST_F(Installer, DialogControlIsPlacedOnlyWhereMissing) {
+    write(program + "/comdlg32.ocx", "shipped control");
+    write(windows + "/system32/comdlg32.ocx", "already there");
+
+    EXPECT_TRUE(install().isEmpty());
+    EXPECT_EQ(readAll(windows + "/system/comdlg32.ocx"), "shipped control");
+    EXPECT_EQ(readAll(windows + "/system32/comdlg32.ocx"), "already there");
+}
+
+TEST_F(Installer, WithoutAShippedControlNothingIsWrittenIntoSystemFolders) {
+    EXPECT_TRUE(install().isEmpty());
+    EXPECT_FALSE(QFile::exists(windows + "/system/comdlg32.ocx"));
+    EXPECT_FALSE(QFile::exists(windows + "/system32/comdlg32.ocx"));
+}
+
+TEST_F(Installer, FailedStepsAreNamedAndTheRestStillRuns) {
+    // The settings file cannot be written: a folder stands in its place.
+    QDir().mkpath(program + "/sonvela.ini/x");
+    RegistryStore broken("/proc/no-such-folder/registry.json");
+    InstallSequence sequence(program, windows, broken, [this](const QString& path) {
+        fontsRegistered << path;
+        return false;
+    });
+    const QStringList failures = sequence.run();
+
+    EXPECT_EQ(fontsRegistered.size(), 2);
+    ASSERT_EQ(failures.size(), 7) << failures.join('\n').toStdString(); // 2 keys, 4 values, ini
+    EXPECT_TRUE(failures.last().contains("sonvela.ini"));
+    const QString text = InstallSequence::message(failures);
+    EXPECT_FALSE(text.contains("was installed on your system"));
+    EXPECT_TRUE(text.contains("ThreadingModel"));
+}
+
+} // namespace
