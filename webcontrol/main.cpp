@@ -1,0 +1,84 @@
+// sonvela-webcontrol [--folder DIR] [--wait SECONDS] [PAGE]
+// Reads a web page that holds the Sonvela snippet (a file, or standard
+// input when PAGE is missing or "-") and hands its song to the player.
+#include "fileutil.h"
+#include "songdelivery.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <cstdio>
+
+namespace {
+
+int fail(const QString& text, int status) {
+    std::fprintf(stderr, "sonvela-webcontrol: %s\n", qPrintable(text));
+    return status;
+}
+
+bool startPlayer(const QString& folder) {
+#ifdef Q_OS_WIN
+    const QString program = JoinPath(folder, QStringLiteral("Sonvela.exe"));
+#else
+    const QString program = JoinPath(folder, QStringLiteral("Sonvela"));
+#endif
+    return QProcess::startDetached(program, {}, folder);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("sonvela-webcontrol"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Hands the song of a web page to the Sonvela player."));
+    parser.addHelpOption();
+    const QCommandLineOption folderOption(
+        QStringLiteral("folder"),
+        QStringLiteral("The player's folder (default: the registered one)."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption waitOption(
+        QStringLiteral("wait"),
+        QStringLiteral("Seconds to wait for the player to take an earlier song (default 10)."),
+        QStringLiteral("SECONDS"), QStringLiteral("10"));
+    parser.addOption(folderOption);
+    parser.addOption(waitOption);
+    parser.addPositionalArgument(QStringLiteral("page"),
+                                 QStringLiteral("The page; standard input when missing or -."));
+    parser.process(app);
+
+    const QStringList args = parser.positionalArguments();
+    QFile page;
+    const bool fromStdin = args.isEmpty() || args.first() == QLatin1String("-");
+    const bool opened = fromStdin
+                            ? page.open(stdin, QIODevice::ReadOnly)
+                            : (page.setFileName(args.first()), page.open(QIODevice::ReadOnly));
+    if (!opened)
+        return fail(QStringLiteral("cannot read the page: %1").arg(page.errorString()), 2);
+
+    const PageReadResult read = ReadSnippetPage(page.readAll());
+    if (!read.song)
+        return fail(read.error, 2);
+
+    const QString folder =
+        parser.isSet(folderOption) ? parser.value(folderOption) : RegisteredPlayerFolder();
+    if (folder.isEmpty())
+        return fail(QStringLiteral("the song control is not registered; run SONVEX-SETUP from the "
+                                   "player's folder or give --folder"),
+                    3);
+
+    bool ok = false;
+    const double seconds = parser.value(waitOption).toDouble(&ok);
+    if (!ok || seconds < 0)
+        return fail(QStringLiteral("--wait needs a number of seconds"), 2);
+    constexpr int kPauseMs = 100;
+    SongDelivery delivery(folder, {startPlayer, [] { QThread::msleep(kPauseMs); }},
+                          int(seconds * 1000 / kPauseMs));
+    const QString error = delivery.deliver(*read.song);
+    if (!error.isEmpty())
+        return fail(error, 4);
+    return 0;
+}
