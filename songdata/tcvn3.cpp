@@ -32,8 +32,9 @@ constexpr char16_t kCp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// Private-use block for the few other bytes whose Latin-1 character is
-// already taken by a Vietnamese letter, so decoding stays one to one.
+// Private-use block for the other bytes of the Latin-1 letter range: their
+// Latin-1 letters are either taken by a Vietnamese letter or are capitals
+// with tone marks, which TCVN3 does not hold. Decoding stays one to one.
 constexpr char16_t kPrivateBase = 0xF700;
 
 struct Tables {
@@ -53,7 +54,7 @@ struct Tables {
             if (isLetter[size_t(b)])
                 continue;
             char16_t c = b < 0x80 ? char16_t(b) : b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b);
-            if (taken.contains(c))
+            if (b >= 0xC0 || taken.contains(c))
                 c = char16_t(kPrivateBase + b);
             toUnicode[size_t(b)] = c;
         }

@@ -38,7 +38,9 @@ TEST(Tcvn3, ReportsWhatItCannotHold) {
     const QByteArray bytes = Tcvn3::fromUnicode(QString::fromUtf8("Ầm ư 中 😀"), &bad);
     EXPECT_EQ(bytes, QByteArray("?m \xad ? ?"));
     EXPECT_EQ(bad, (QList<char32_t>{U'Ầ', U'中', U'😀'}));
-    EXPECT_FALSE(Tcvn3::canEncode(QString::fromUtf8("Ầ")));
+    // Capitals with tone marks are refused alike, Latin-1 ones included.
+    for (const char* capital : {"Ầ", "Á", "À", "Ò", "Ú", "Í", "Ã"})
+        EXPECT_FALSE(Tcvn3::canEncode(QString::fromUtf8(capital))) << capital;
     EXPECT_TRUE(Tcvn3::canEncode(QString::fromUtf8("ầ “x”")));
 }
 
