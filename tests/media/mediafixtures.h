@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Media files made in the test: a sine tone as a WAV file and chords as a
+// Standard MIDI File, so no sample media ship with the tests.
+
+// 16-bit mono PCM, 440 Hz at half full scale.
+QByteArray wavTone(double seconds);
+
+// One chord of `notes` notes a beat at 120 beats a minute on General MIDI
+// `program`, `beats` beats long.
+QByteArray midiChords(int program, int notes, int velocity, int beats);
+
+// The same song in a RIFF MIDI ("RMID") wrapper.
+QByteArray rmidWrap(const QByteArray& smf);
+
+// Writes bytes to a file; false on any failure.
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
+// Runs the event loop until `done` holds or `timeoutMs` passes; the result
+// of the last check.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs);
+
+// Runs the event loop for `ms` milliseconds.
+void spin(int ms);
