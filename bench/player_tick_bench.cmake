@@ -1,0 +1,2 @@
+sonvela_add_bench(player_tick_bench SOURCES player_tick_bench.cpp
+                  LIBS player_window media_fake Qt6::Widgets)

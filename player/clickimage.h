@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLabel>
+
+// An image control: shows a picture and reports mouse presses and releases.
+// A release is reported wherever the pointer then is, as the press grabs
+// the mouse.
+class ClickImage : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void mouseDown(Qt::MouseButton button);
+    void mouseUp(Qt::MouseButton button);
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

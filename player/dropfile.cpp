@@ -1,0 +1,44 @@
+#include "dropfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+DropFile ParseDropFile(const QByteArray& content) {
+    DropFile drop;
+    const qsizetype end1 = content.indexOf('\n');
+    drop.record = end1 < 0 ? content : content.first(end1);
+    if (drop.record.endsWith('\r'))
+        drop.record.chop(1);
+    if (end1 < 0 || end1 + 1 >= content.size())
+        return drop;
+    drop.complete = true;
+    const QByteArray rest = content.sliced(end1 + 1);
+    const qsizetype end2 = rest.indexOf('\n');
+    drop.music = end2 < 0 ? rest : rest.first(end2);
+    if (drop.music.endsWith('\r'))
+        drop.music.chop(1);
+    return drop;
+}
+
+DropFileOps DropFileOps::real() {
+    DropFileOps ops;
+    ops.read = [](const QString& path) -> std::optional<QByteArray> {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll();
+    };
+    ops.write = [](const QString& path, const QByteArray& content) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write(content);
+        return file.commit();
+    };
+    ops.remove = [](const QString& path) { return QFile::remove(path); };
+    ops.modified = [](const QString& path) {
+        return QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
+    };
+    return ops;
+}

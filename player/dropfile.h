@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The drop file's two lines: the escaped song record and the music path.
+struct DropFile {
+    QByteArray record;
+    QByteArray music;
+    // Both lines are there: line 1 ends with a line end and line 2 follows.
+    bool complete = false;
+};
+
+// Splits the bytes of a drop file; lines end with CR LF (LF alone also
+// does). Nothing after line 2 is read.
+DropFile ParseDropFile(const QByteArray& content);
+
+// The file operations of the intake. Tests replace them to make a drop file
+// unreadable or undeletable, or an archive copy fail.
+struct DropFileOps {
+    // The whole file; nullopt when it cannot be read.
+    std::function<std::optional<QByteArray>(const QString& path)> read;
+    // Writes `content` to `path`, replacing a file of that name.
+    std::function<bool(const QString& path, const QByteArray& content)> write;
+    std::function<bool(const QString& path)> remove;
+    // When the file was last written; invalid when unknown.
+    std::function<QDateTime(const QString& path)> modified;
+
+    static DropFileOps real();
+};

@@ -1,0 +1,72 @@
+// Start-up and close of the window `main`.
+#include "playercore.h"
+
+#include "fileutil.h"
+#include "mediaplayer.h"
+#include "platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+void PlayerCore::initialize() {
+    Platform::registerFont(JoinPath(m_folder, QStringLiteral("VNAVANB.ttf")));
+    Platform::registerFont(JoinPath(m_folder, QStringLiteral("vknt.fon")));
+    if (!FolderExists(archiveFolder()))
+        QDir().mkpath(archiveFolder());
+
+    // The running marker: a copy of the settings file as it stands, or an
+    // empty file when there is none.
+    QByteArray settings;
+    QFile source(settingsPath());
+    if (source.open(QIODevice::ReadOnly))
+        settings = source.readAll();
+    QSaveFile marker(markerPath());
+    if (marker.open(QIODevice::WriteOnly)) {
+        marker.write(settings);
+        marker.commit();
+    }
+
+    // Design-time captions and colours of the display labels.
+    m_lines.setColor(PlayerView::Dong1, 0x0000C000);
+    m_lines.showText(PlayerView::Dong1, QString::fromLatin1(StartCaption1));
+    m_lines.setColor(PlayerView::Dong2, 0x00FFFFFF);
+    m_lines.showText(PlayerView::Dong2, QString::fromLatin1(StartCaption2));
+    m_view.setLevelWidth(550);
+    m_view.setAnimationFrame(m_animframe);
+    Timer2.start();
+    Timer3.start();
+}
+
+void PlayerCore::load() {
+    m_settings = ReadPlayerSettings(settingsPath(), m_folder);
+    applySettings();
+    m_video.setURL(m_settings.url2);
+    m_video.setMute(true);
+    m_video.setAutoStart(true);
+    m_video.setStretchToFit(true);
+    startupIntake();
+}
+
+void PlayerCore::applySettings() {
+    m_view.setLineFont(DisplayFont(m_settings));
+    m_view.setTextBackground(m_settings.textBackground);
+}
+
+void PlayerCore::closeSequence() {
+    // A settings file that cannot be written does not stop the close.
+    WritePlayerSettings(settingsPath(), m_settings);
+    m_music.close();
+    m_video.close();
+    unload();
+}
+
+void PlayerCore::unload() {
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    Timer1.stop();
+    Timer2.stop();
+    Timer3.stop();
+    QFile::remove(markerPath());
+}

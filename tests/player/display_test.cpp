@@ -1,0 +1,184 @@
+#include "playerfixture.h"
+
+namespace {
+
+constexpr qint32 Active = 16777215;
+constexpr qint32 Inactive = 49152;
+constexpr qint32 StartColor = 0x0000C000;
+
+class Display : public PlayerFixture {
+protected:
+    void takeSong(const QByteArray& record) {
+        writeFile("sonvela.dat", dropFile(record, "/m.mid"));
+        start();
+        ASSERT_TRUE(core->Timer1.isActive());
+    }
+
+    void tickAt(double seconds) {
+        music.setPosition(seconds);
+        core->displayTick();
+    }
+};
+
+struct Shown {
+    double position;
+    QString dong1;
+    qint32 color1;
+    QString dong2;
+    qint32 color2;
+};
+
+TEST_F(Display, FourLineSongShowsTitleThenLinesInTheirColours) {
+    takeSong(song("Rain", "Me", fourLines()));
+    const std::vector<Shown> table = {
+        {0, "Rain", StartColor, "Me", PlayerCore::AuthorColor},
+        {5, "Rain", StartColor, "Me", PlayerCore::AuthorColor}, // at a line's time: not yet
+        {7, "Line one", Inactive, "Line two", Inactive},
+        {10, "Line one", Inactive, "Line two", Inactive},
+        {12, "Line one", Active, "Line two", Inactive},
+        {17, "Line three", Inactive, "Line two", Active},
+        {25, "Line three", Active, "", Inactive},
+        {0, "Rain", Active, "Me", PlayerCore::AuthorColor}, // stopped: title again
+    };
+    for (const Shown& row : table) {
+        SCOPED_TRACE(row.position);
+        tickAt(row.position);
+        EXPECT_EQ(view.lines[0].text, row.dong1);
+        EXPECT_EQ(view.lines[0].color, row.color1);
+        EXPECT_EQ(view.lines[1].text, row.dong2);
+        EXPECT_EQ(view.lines[1].color, row.color2);
+    }
+}
+
+TEST_F(Display, TitleLineOnlySongShowsTitleThenTwoEmptyLines) {
+    takeSong(song("Solo", "Nobody", {"5.000000 </Title>"}));
+    tickAt(5);
+    EXPECT_EQ(view.lines[0].text, "Solo");
+    EXPECT_EQ(view.lines[1].text, "Nobody");
+    tickAt(6);
+    EXPECT_EQ(view.lines[0].text, "");
+    EXPECT_EQ(view.lines[1].text, "");
+    EXPECT_EQ(view.lines[0].color, Inactive);
+    EXPECT_EQ(view.lines[1].color, Inactive);
+}
+
+TEST_F(Display, TcvnTextShowsAsVietnameseLetters) {
+    takeSong(song("C\xA9u h\xB8t",
+                  "Nh\xB9"
+                  "c",
+                  {"5 </Title>", "10 Chi\xD2u v\xD2"}));
+    tickAt(1);
+    EXPECT_EQ(view.lines[0].text, QStringLiteral("Câu hát"));
+    EXPECT_EQ(view.lines[1].text, QStringLiteral("Nhạc"));
+    tickAt(11);
+    EXPECT_EQ(view.lines[0].text, QStringLiteral("Chiều về"));
+}
+
+TEST_F(Display, InactiveColourFromSettingsTextIsReadAtEachUse) {
+    struct Case {
+        QByteArray line7;
+        qint32 color;
+    };
+    for (const Case& c : {Case{" 255 ", 255}, Case{"green", Inactive}, Case{"", Inactive}}) {
+        SCOPED_TRACE(c.line7.toStdString());
+        writeFile("sonvela.ini", ".VnAvant\r\n14.25\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\n" +
+                                     c.line7 + "\r\n16777215\r\n0\r\nvideo.webm\r\n");
+        FakeMediaPlayer music2, video2;
+        RecordingView view2;
+        PlayerCore player(dir.path(), music2, video2, view2);
+        writeFile("sonvela.dat", dropFile(song("Rain", "Me", fourLines()), "/m.mid"));
+        player.initialize();
+        player.load();
+        music2.setPosition(7);
+        player.displayTick();
+        EXPECT_EQ(view2.lines[0].color, c.color);
+        EXPECT_EQ(view2.lines[1].color, c.color);
+    }
+}
+
+TEST_F(Display, TickKeepsTheBackgroundVideoPlayingMutedAndSmall) {
+    takeSong(song("Rain", "Me", fourLines()));
+    struct Case {
+        int state;
+        bool playCalled;
+    };
+    for (const Case c : {Case{MediaPlayer::Stopped, true}, Case{MediaPlayer::Paused, true},
+                         Case{MediaPlayer::Playing, false}}) {
+        SCOPED_TRACE(c.state);
+        video.calls.clear();
+        video.setFullScreen(true);
+        video.setMute(false);
+        video.setPlayState(c.state);
+        core->displayTick();
+        EXPECT_FALSE(video.fullScreen());
+        EXPECT_TRUE(video.mute());
+        EXPECT_EQ(video.countOf("play"), c.playCalled ? 1 : 0);
+        EXPECT_EQ(video.playState(), MediaPlayer::Playing);
+    }
+}
+
+TEST_F(Display, AnimationRunsUnlessTheMusicIsStopped) {
+    takeSong(song("Rain", "Me", fourLines()));
+    for (const int state : {MediaPlayer::Stopped, MediaPlayer::Paused, MediaPlayer::Playing,
+                            MediaPlayer::Stopped, MediaPlayer::Undefined}) {
+        music.setPlayState(state);
+        core->displayTick();
+        EXPECT_EQ(core->Timer2.isActive(), state != MediaPlayer::Stopped) << state;
+    }
+}
+
+TEST_F(Display, TimeLabelShowsTheMusicsPositionText) {
+    takeSong(song("Rain", "Me", fourLines()));
+    tickAt(83.4);
+    EXPECT_EQ(view.label3, music.currentPositionString());
+    EXPECT_EQ(view.label3, "01:23");
+}
+
+TEST_F(Display, SongAfterARejectedRecordShowsItsTitleInRed) {
+    writeFile("sonvela.dat", dropFile("SVL10|short|%", "/bad.mid"));
+    start();
+    ASSERT_FALSE(core->Timer1.isActive());
+    writeFile("sonvela.dat", dropFile(song("Rain", "Me", fourLines()), "/m.mid"));
+    core->pollIntake();
+    tickAt(1);
+    EXPECT_EQ(view.lines[0].text, "Rain");
+    EXPECT_EQ(view.lines[0].color, PlayerCore::ErrorColor);
+    EXPECT_EQ(view.lines[1].color, PlayerCore::AuthorColor);
+}
+
+TEST_F(Display, NewSongShowsFromTheNextTickAndRepeatedTicksWriteNothing) {
+    takeSong(song("Rain", "Me", fourLines()));
+    tickAt(12);
+    const int writes = view.lines[0].textWrites + view.lines[1].textWrites +
+                       view.lines[0].colorWrites + view.lines[1].colorWrites;
+    for (int i = 0; i < 5; ++i)
+        core->displayTick();
+    EXPECT_EQ(view.lines[0].textWrites + view.lines[1].textWrites + view.lines[0].colorWrites +
+                  view.lines[1].colorWrites,
+              writes);
+
+    writeFile(
+        "sonvela.dat",
+        dropFile(song("Snow", "You", {"5 </Title>", "10 Flake one", "15 Flake two"}), "/s.mid"));
+    core->pollIntake();
+    music.setPosition(12);
+    core->displayTick();
+    EXPECT_EQ(view.lines[0].text, "Flake one");
+    EXPECT_EQ(view.lines[1].text, "Flake two");
+}
+
+TEST_F(Display, AnimationStepsThroughFivePicturesAtRandomIntervals) {
+    start();
+    EXPECT_EQ(core->Timer2.interval(), 50);
+    EXPECT_EQ(view.frames, QList<int>({0}));
+    const std::vector<std::pair<double, int>> draws = {{0.0, 10}, {0.125, 22},     {0.375, 48},
+                                                       {0.5, 60}, {0.999999, 110}, {0.25, 35}};
+    for (const auto& [r, interval] : draws) {
+        core->setRandom([r = r] { return r; });
+        core->animationTick();
+        EXPECT_EQ(core->Timer2.interval(), interval) << r;
+    }
+    EXPECT_EQ(view.frames, QList<int>({0, 1, 2, 3, 4, 0, 1}));
+}
+
+} // namespace

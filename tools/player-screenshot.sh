@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Starts the player for real on a virtual screen, with the real media back
+# end and the demo song in its drop file, waits until the lyrics show and
+# saves a screenshot.
+#   tools/player-screenshot.sh OUTPUT.png [BUILD_DIR] [SECONDS]
+# BUILD_DIR defaults to build; SECONDS (default 13) is how long the song
+# plays before the picture is taken: the demo's first lyric line starts at 10 s.
+set -euo pipefail
+
+out=${1:?usage: player-screenshot.sh OUTPUT.png [BUILD_DIR] [SECONDS]}
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=${2:-$repo/build}
+wait_s=${3:-13}
+case $out in /*) ;; *) out=$PWD/$out ;; esac
+
+cmake --build "$build" --target Sonvela assets demo-drop-file >/dev/null
+
+# Run from a copy of the program folder, so the archive, marker and settings
+# the player writes stay out of the build.
+folder=$(mktemp -d)
+xvfb_pid=
+player_pid=
+cleanup() {
+  [ -n "$player_pid" ] && kill "$player_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$folder"
+}
+trap cleanup EXIT
+cp -r "$build/bin/." "$folder/"
+"$build/tools/demo-drop-file" "$repo/assets/demo/demo-song.txt" "$folder/demo.mid" "$folder"
+
+# A free display number.
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+  display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 800x640x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+  [ -e "/tmp/.X11-unix/X$display" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+"$folder/Sonvela" >"$folder/player.log" 2>&1 &
+player_pid=$!
+
+# The drop file goes as soon as the player has taken the song.
+for _ in $(seq 100); do
+  [ ! -e "$folder/sonvela.dat" ] && break
+  sleep 0.1
+done
+if [ -e "$folder/sonvela.dat" ]; then
+  echo "player-screenshot: the player did not take the drop file" >&2
+  cat "$folder/player.log" >&2
+  exit 1
+fi
+sleep "$wait_s"
+if ! kill -0 "$player_pid" 2>/dev/null; then
+  echo "player-screenshot: the player stopped" >&2
+  cat "$folder/player.log" >&2
+  exit 1
+fi
+import -window root "$out"
+echo "player-screenshot: $out"
