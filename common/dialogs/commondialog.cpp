@@ -1,0 +1,37 @@
+#include "commondialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool CommonDialog::ShowOpen() {
+    return finishFile(runFile(Open));
+}
+
+bool CommonDialog::ShowSave() {
+    return finishFile(runFile(Save));
+}
+
+bool CommonDialog::ShowColor() {
+    return runColor();
+}
+
+bool CommonDialog::ShowFont() {
+    return runFont();
+}
+
+bool CommonDialog::finishFile(bool accepted) {
+    if (accepted && !(Flags & OFNNoChangeDir) && !FileName.isEmpty()) {
+        const QString folder = QFileInfo(FileName).absolutePath();
+        if (QFileInfo(folder).isDir())
+            QDir::setCurrent(folder);
+    }
+    return accepted;
+}
+
+QColor CommonDialog::toQColor(quint32 bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+quint32 CommonDialog::fromQColor(const QColor& color) {
+    return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
+}

@@ -1,0 +1,21 @@
+#include "qtmessageboxes.h"
+
+#include <QGuiApplication>
+
+void QtMessageBoxes::information(const QString& text) {
+    show(QMessageBox::Information, text);
+}
+
+void QtMessageBoxes::plain(const QString& text) {
+    show(QMessageBox::NoIcon, text);
+}
+
+void QtMessageBoxes::warning(const QString& text) {
+    show(QMessageBox::Warning, text);
+}
+
+void QtMessageBoxes::show(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    m_owner);
+    box.exec();
+}

@@ -1,0 +1,330 @@
+#include "form1.h"
+
+#include "clicklabel.h"
+#include "fileutil.h"
+#include "fontselect.h"
+#include "form2.h"
+#include "formfont.h"
+#include "mediaplayer.h"
+#include "numbertext.h"
+#include "platform.h"
+#include "playerpanel.h"
+#include "tcvn3.h"
+#include "tcvnlineedit.h"
+#include "twips.h"
+#include "vbcolor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+QFont PreviewFont() {
+    return DesignFont(QStringLiteral(".VnAvant"), 14.25, true);
+}
+
+template <typename W> W* Place(W* widget, const char* name, const QRect& where) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(where);
+    return widget;
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, quint32 colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, VbColor(colour));
+    widget->setPalette(palette);
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QRect& where,
+                    const QFont& font, std::optional<quint32> background = std::nullopt) {
+    auto* button = Place(new QPushButton(caption, parent), name, where);
+    button->setFont(font);
+    if (background)
+        SetColour(button, QPalette::Button, *background);
+    return button;
+}
+
+// Sets a preview label's text and colour only when they change: the
+// preview runs at every tick.
+void ShowPreviewLine(QLabel* label, const QByteArray& lyric, std::optional<quint32> colour) {
+    const QString text = Tcvn3::toUnicode(lyric);
+    if (label->text() != text)
+        label->setText(text);
+    if (colour && label->palette().color(QPalette::WindowText) != VbColor(*colour))
+        SetColour(label, QPalette::WindowText, *colour);
+}
+
+} // namespace
+
+Form1::Form1(MediaPlayer& player, CommonDialog& cd, MessageBoxes& boxes,
+             const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent), m_editor(player, cd, boxes, this), m_programFolder(programFolder) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Sonvela File Maker"));
+    load();
+    buildMenus();
+    buildControls();
+    connectEditor();
+
+    m_timer1.setTimerType(Qt::PreciseTimer);
+    m_timer1.setInterval(1);
+    connect(&m_timer1, &QTimer::timeout, this, &Form1::refreshPreview);
+    m_timer1.start();
+    refreshPreview();
+}
+
+Form1::~Form1() {
+    delete m_form2;
+}
+
+void Form1::load() {
+    Platform::registerFont(JoinPath(m_programFolder, QStringLiteral("VNAVANB.ttf")));
+    Platform::registerFont(JoinPath(m_programFolder, QStringLiteral("vknt.fon")));
+    m_editor.newSong();
+}
+
+void Form1::buildMenus() {
+    auto item = [this](QMenu* menu, const char* name, const QString& caption,
+                       const QKeySequence& shortcut, void (Form1::*command)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        if (command)
+            connect(action, &QAction::triggered, this, command);
+        else
+            action->setEnabled(false);
+        return action;
+    };
+    QMenu* mnfile = menuBar()->addMenu(QStringLiteral("File"));
+    mnfile->setObjectName(QStringLiteral("mnfile"));
+    item(mnfile, "mnnew", QStringLiteral("Create new file"), QKeySequence(Qt::CTRL | Qt::Key_N),
+         &Form1::newFile);
+    item(mnfile, "mnopen", QStringLiteral("Open SVL for edit            "),
+         QKeySequence(Qt::CTRL | Qt::Key_O), &Form1::open);
+    item(mnfile, "mnimport", QStringLiteral("Import music file"),
+         QKeySequence(Qt::CTRL | Qt::Key_I), &Form1::importMusic);
+    item(mnfile, "mnhtml", QStringLiteral("Create HTML file"), {}, nullptr);
+    item(mnfile, "mnpreview", QStringLiteral("Preview in Web Browser"), {}, nullptr);
+    item(mnfile, "mnquit", QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+         &Form1::quit);
+    QMenu* mnhelp = menuBar()->addMenu(QStringLiteral("Help"));
+    mnhelp->setObjectName(QStringLiteral("mnhelp"));
+    item(mnhelp, "mnhowto", QStringLiteral("View Readme file          "),
+         QKeySequence(Qt::CTRL | Qt::Key_H), nullptr);
+    item(mnhelp, "mnabout", QStringLiteral("About"), {}, nullptr);
+}
+
+void Form1::buildControls() {
+    auto* form = new QWidget(this);
+    form->setFixedSize(Twips(11655 + 120), Twips(5415 + 120));
+    form->setFont(FormFont());
+    setCentralWidget(form);
+
+    const QFont vk825 = DesignFont(QStringLiteral("VK Sans Serif"), 8.25);
+    const QFont ms975bold = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+
+    m_player = Place(new PlayerPanel(m_editor.player(), form), "WindowsMediaPlayer1",
+                     TwipsRect(120, 120, 4455, 3855));
+    auto* label1 = Place(new QLabel(QStringLiteral("Song's title & Artis or Author"), form),
+                         "Label1", TwipsRect(4800, 150, 2055, 255));
+    m_tenbai = Place(new TcvnLineEdit(form), "tenbai", TwipsRect(6960, 120, 4695, 285));
+    m_tenbai->setFont(vk825);
+    auto* label2 = Place(new QLabel(QStringLiteral("Made by & Comment"), form), "Label2",
+                         TwipsRect(5280, 495, 1455, 255));
+    m_nguoilam = Place(new TcvnLineEdit(form), "nguoilam", TwipsRect(6960, 480, 4695, 285));
+    m_nguoilam->setFont(vk825);
+
+    m_loi = Place(new QListView(form), "loi", TwipsRect(4800, 840, 6855, 1740));
+    m_loi->setModel(&m_editor.loi());
+    m_loi->setFont(DesignFont(QStringLiteral("VK Sans Serif"), 9.75));
+    m_loi->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_loi->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SetColour(m_loi, QPalette::Text, 0x00008000);
+    m_loi->installEventFilter(this);
+    m_loi->viewport()->installEventFilter(this);
+
+    auto* label3 = Place(new QLabel(QStringLiteral("Playing Position : "), form), "Label3",
+                         TwipsRect(4800, 2880, 1335, 255));
+    m_label4 = Place(new QLabel(form), "Label4", TwipsRect(6120, 2760, 1935, 375));
+    m_label4->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 13.5));
+    SetColour(m_label4, QPalette::WindowText, 0x00C00000);
+    auto* command2 = Button(form, "Command2", QStringLiteral("Edit line"),
+                            TwipsRect(8400, 2760, 975, 375), ms975bold);
+    auto* command5 = Button(form, "Command5", QStringLiteral("Insert line"),
+                            TwipsRect(9480, 2760, 1215, 375), ms975bold);
+    auto* delbut = Button(form, "delbut", QStringLiteral("Delete"),
+                          TwipsRect(10800, 2760, 855, 375), ms975bold, 0x0080C0FF);
+
+    auto* frame1 = Place(new QGroupBox(QStringLiteral("Lyric"), form), "Frame1",
+                         TwipsRect(4800, 3240, 6855, 735));
+    m_loi1 = Place(new TcvnLineEdit(frame1), "loi1", TwipsRect(120, 280, 5535, 285));
+    m_loi1->setFont(vk825);
+    SetColour(m_loi1, QPalette::Text, 0x00FF0000);
+    auto* add1 = Button(frame1, "add1", QStringLiteral("Add lyric"), TwipsRect(5760, 240, 975, 375),
+                        DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true), 0x00C0FFFF);
+
+    auto* frame2 = Place(new QGroupBox(QStringLiteral("Preview"), form), "Frame2",
+                         TwipsRect(120, 4080, 9255, 1260));
+    auto* picture1 = Place(new QFrame(frame2), "Picture1", TwipsRect(120, 240, 9000, 880));
+    picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture1->setAutoFillBackground(true);
+    SetColour(picture1, QPalette::Window, 0x80000006);
+    m_dong1 = Place(new QLabel(picture1), "dong1", TwipsRect(0, 50, 9000, 375));
+    m_dong2 = Place(new QLabel(picture1), "dong2", TwipsRect(0, 410, 9000, 375));
+    for (QLabel* dong : {m_dong1, m_dong2}) {
+        dong->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        dong->setFont(PreviewFont());
+    }
+    SetColour(m_dong1, QPalette::WindowText, 0x8000000E);
+    SetColour(m_dong2, QPalette::WindowText, 0x0000C000);
+
+    auto* finish = Button(form, "finish", QStringLiteral("Save"), TwipsRect(10560, 4080, 1095, 375),
+                          ms975bold, 0x0080FF80);
+    m_label5 = Place(new ClickLabel(QStringLiteral("Font select"), form), "Label5",
+                     TwipsRect(9480, 5160, 855, 255));
+    SetColour(m_label5, QPalette::WindowText, 0x00FF0000);
+    for (QLabel* caption : {label1, label2, label3, static_cast<QLabel*>(m_label5)})
+        ShrinkToFit(caption);
+
+    connect(add1, &QPushButton::clicked, this, &Form1::stamp);
+    connect(m_loi1, &QLineEdit::returnPressed, this, &Form1::stamp);
+    connect(command5, &QPushButton::clicked, this, &Form1::insertLine);
+    connect(delbut, &QPushButton::clicked, this, &Form1::deleteLine);
+    connect(command2, &QPushButton::clicked, this, &Form1::editLine);
+    connect(finish, &QPushButton::clicked, this, &Form1::save);
+    connect(m_label5, &ClickLabel::clicked, this, &Form1::fontSelect);
+    connect(m_tenbai, &TcvnLineEdit::bytesEdited, &m_editor, &SongEditor::setTitle);
+    connect(m_nguoilam, &TcvnLineEdit::bytesEdited, &m_editor, &SongEditor::setAuthor);
+    connect(m_loi->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_showingSelection)
+            return;
+        const QModelIndexList rows = m_loi->selectionModel()->selectedRows();
+        m_editor.setSelected(rows.isEmpty() ? -1 : rows.constFirst().row());
+    });
+}
+
+void Form1::connectEditor() {
+    connect(&m_editor, &SongEditor::titleChanged, this,
+            [this] { m_tenbai->setBytes(m_editor.title()); });
+    connect(&m_editor, &SongEditor::authorChanged, this,
+            [this] { m_nguoilam->setBytes(m_editor.author()); });
+    connect(&m_editor, &SongEditor::selectionChanged, this, &Form1::showSelection);
+}
+
+void Form1::showSelection(int index) {
+    m_showingSelection = true;
+    QItemSelectionModel* selection = m_loi->selectionModel();
+    if (index < 0) {
+        selection->clear();
+    } else {
+        const QModelIndex row = m_editor.loi().index(index);
+        selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+        m_loi->scrollTo(row);
+    }
+    m_showingSelection = false;
+}
+
+void Form1::stamp() {
+    m_editor.stamp(m_loi1->bytes());
+}
+
+void Form1::insertLine() {
+    m_editor.insertLine();
+}
+
+void Form1::deleteLine() {
+    m_editor.deleteLine();
+}
+
+void Form1::editLine() {
+    if (!m_editor.hasSelectedLine())
+        return;
+    if (!editDialog())
+        m_form2 = new Form2(m_editor);
+    m_form2->show();
+    m_form2->raise();
+    m_form2->activateWindow();
+}
+
+Form2* Form1::editDialog() const {
+    // A closed dialog is on its way out.
+    return m_form2 && m_form2->isVisible() ? m_form2.data() : nullptr;
+}
+
+void Form1::importMusic() {
+    m_editor.importMusic();
+    m_player->refresh();
+}
+
+void Form1::fontSelect() {
+    const QFont chosen = FontSelect(m_editor.cd(), m_dong1->font());
+    m_dong1->setFont(chosen);
+    m_dong2->setFont(chosen);
+}
+
+void Form1::newFile() {
+    // The window's load again: the controls return to their design state;
+    // the music path and an open edit-line dialog stay.
+    m_editor.player().setURL(QString());
+    load();
+    m_loi1->clear();
+    for (QLabel* dong : {m_dong1, m_dong2})
+        dong->setFont(PreviewFont());
+    SetColour(m_dong1, QPalette::WindowText, 0x8000000E);
+    SetColour(m_dong2, QPalette::WindowText, 0x0000C000);
+    m_player->refresh();
+    refreshPreview();
+}
+
+void Form1::save() {
+    m_editor.save();
+}
+
+void Form1::open() {
+    m_editor.open();
+}
+
+void Form1::quit() {
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+void Form1::refreshPreview() {
+    const double p = m_editor.player().currentPosition();
+    const QString position = FormatNumber(p, m_editor.locale());
+    if (m_label4->text() != position)
+        m_label4->setText(position);
+    const PreviewLines lines = m_editor.preview(p);
+    ShowPreviewLine(m_dong1, lines.upper, lines.upperColour);
+    ShowPreviewLine(m_dong2, lines.lower, lines.lowerColour);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_loi && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete) {
+            deleteLine();
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            editLine();
+            return true;
+        }
+    }
+    if (watched == m_loi->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        editLine();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // The edit-line dialog works on this window's song: it goes with it.
+    if (m_form2)
+        m_form2->close();
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+class CommonDialog;
+
+// Texts put into an empty title or author box before a save or export.
+QByteArray DefaultSongTitle();
+QByteArray DefaultSongAuthor(const QDate& today, const QLocale& locale);
+
+// Asks for a song file name (starting from `filename`), then writes `TB`
+// as the whole file, without a line end. `filename` returns the name the
+// author chose, empty when the dialog was cancelled. True when the file
+// was written.
+bool SaveTextControl(const QByteArray& TB, CommonDialog& cd, QString& filename);
+
+// The whole content of a file; nothing when it cannot be read.
+std::optional<QByteArray> ReadTextFileContents(const QString& filename);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLineEdit>
+#include <QString>
+
+// A text box holding TCVN3 text: it shows the Vietnamese letters and takes
+// what is typed with any input method. A character TCVN3 cannot hold is
+// refused (the text stays as it was) and a hint says so.
+class TcvnLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TcvnLineEdit(QWidget* parent = nullptr);
+
+    QByteArray bytes() const;
+    // Replaces the text unless it already holds these bytes.
+    void setBytes(const QByteArray& bytes);
+    QString lastHint() const { return m_lastHint; }
+
+signals:
+    void bytesEdited(const QByteArray& bytes);
+    void refused(const QString& hint);
+
+private:
+    void showRefusal(const QList<char32_t>& characters);
+    QString m_lastHint;
+};

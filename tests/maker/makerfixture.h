@@ -1,0 +1,81 @@
+#pragma once
+
+#include "fakecommondialog.h"
+#include "fakemediaplayer.h"
+#include "fakemessageboxes.h"
+#include "form1.h"
+#include "form2.h"
+#include "songeditor.h"
+#include "tcvnlineedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Types `text` key by key, as a keyboard layout that has its letters would.
+inline void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+// One editor window on the media test double and answered dialogs, with
+// a fixed region and date. Timers are stopped: tests call the ticks.
+class MakerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<Form1>(player, cd, boxes, qEnvironmentVariable("SONVELA_BIN_DIR"));
+        form->timer1().stop();
+        form->editor().setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        form->editor().setToday([] { return QDate(2026, 3, 7); });
+        form->show();
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    void TearDown() override { form.reset(); }
+
+    template <typename T> T* child(const char* name) const {
+        T* found = form->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void click(const char* button) {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
+    QAction* action(const char* name) const { return child<QAction>(name); }
+    LyricListModel& loi() { return form->editor().loi(); }
+    QList<QByteArray> lines() { return loi().lines(); }
+    void setLines(const QList<QByteArray>& l) { loi().setLines(l); }
+    void select(int index) { form->editor().setSelected(index); }
+    int selected() { return form->editor().selected(); }
+    QListView* listView() const { return child<QListView>("loi"); }
+    QString label(const char* name) const { return child<QLabel>(name)->text(); }
+    QColor labelColour(const char* name) const {
+        return child<QLabel>(name)->palette().color(QPalette::WindowText);
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Opens the edit-line dialog for `index` with its filter timer stopped.
+    Form2* editLine(int index) {
+        select(index);
+        click("Command2");
+        Form2* dialog = form->editDialog();
+        if (dialog)
+            dialog->timer1().stop();
+        return dialog;
+    }
+
+    FakeMediaPlayer player;
+    FakeCommonDialog cd;
+    FakeMessageBoxes boxes;
+    std::unique_ptr<Form1> form;
+    QTemporaryDir dir;
+};

@@ -1,0 +1,89 @@
+#include "makerfixture.h"
+
+#include "vbcolor.h"
+
+namespace {
+
+const QColor kGreen(0, 0xC0, 0);
+const QColor kLightYellow(0xFF, 0xFF, 0x80);
+
+} // namespace
+
+TEST_F(MakerTest, PreviewShowsCurrentAndNextLineOnAlternatingLabels) {
+    const QColor highlight = VbColor(0x8000000E);
+    const QColor start = labelColour("dong1");
+    form->editor().setTitle("Rain");
+    form->editor().setAuthor("Me");
+    setLines({"5.000000 </Title>", "10 one", "20 two", "30 three", "40 four", "50 five"});
+    const struct {
+        double position;
+        QString upper;
+        QColor upperColour;
+        QString lower;
+        QColor lowerColour;
+        QString label4;
+    } cases[] = {
+        {0, "Rain", start, "Me", kLightYellow, "0"},
+        {5, "Rain", start, "Me", kLightYellow, "5"},
+        {5.25, "one", kGreen, "two", kGreen, "5.25"},
+        {10, "one", kGreen, "two", kGreen, "10"},
+        {10.5, "one", highlight, "two", kGreen, "10.5"},
+        {25, "three", kGreen, "two", highlight, "25"},
+        {35, "three", highlight, "four", kGreen, "35"}, // line 3 current
+        {45, "five", kGreen, "four", highlight, "45"},  // line 4 current
+        {3, "Rain", kGreen, "Me", kLightYellow, "3"},   // dong1 keeps its last colour
+        {55, "five", highlight, "", kGreen, "55"},
+    };
+    for (const auto& c : cases) {
+        player.setPosition(c.position);
+        form->refreshPreview();
+        EXPECT_EQ(label("dong1"), c.upper) << c.position;
+        EXPECT_EQ(labelColour("dong1"), c.upperColour) << c.position;
+        EXPECT_EQ(label("dong2"), c.lower) << c.position;
+        EXPECT_EQ(labelColour("dong2"), c.lowerColour) << c.position;
+        EXPECT_EQ(label("Label4"), c.label4) << c.position;
+    }
+    EXPECT_EQ(selected(), -1); // the preview never selects
+}
+
+TEST_F(MakerTest, PreviewWithTheTitleLineAlonePastItsTime) {
+    form->editor().setTitle("T");
+    player.setPosition(6);
+    form->refreshPreview();
+    EXPECT_EQ(label("dong1"), "");
+    EXPECT_EQ(label("dong2"), "");
+    EXPECT_EQ(labelColour("dong1"), kGreen);
+    EXPECT_EQ(labelColour("dong2"), kGreen);
+}
+
+TEST_F(MakerTest, PreviewTreatsALineWithoutANumberAsNeverStarted) {
+    const struct {
+        QList<QByteArray> lines;
+        double position;
+        QString upper;
+        QString lower;
+    } cases[] = {
+        {{"5.000000 </Title>", "abc def", "10 x"}, 7, "def", "x"},
+        {{"5.000000 </Title>", "10 x", "1.2.3 y"}, 11, "x", "y"},
+        {{"5.000000 </Title>", "10 x", " y"}, 11, "x", "y"},
+        {{"nothing", "10 x"}, 11, "x", ""},
+        {{"nothing", "10 x"}, 9, "T", "A"},
+    };
+    form->editor().setTitle("T");
+    form->editor().setAuthor("A");
+    for (const auto& c : cases) {
+        setLines(c.lines);
+        player.setPosition(c.position);
+        form->refreshPreview();
+        EXPECT_EQ(label("dong1"), c.upper) << c.lines.join('|').constData();
+        EXPECT_EQ(label("dong2"), c.lower) << c.lines.join('|').constData();
+    }
+}
+
+TEST_F(MakerTest, PreviewShowsTcvn3AsVietnameseLetters) {
+    setLines({"5.000000 </Title>", "10 M\xAD"
+                                   "a r\xACi"});
+    player.setPosition(11);
+    form->refreshPreview();
+    EXPECT_EQ(label("dong1"), QString::fromUtf8("M\u01B0a r\u01A1i"));
+}
