@@ -7,12 +7,12 @@
 #include "formfont.h"
 #include "mediaplayer.h"
 #include "numbertext.h"
+#include "olecolor.h"
 #include "platform.h"
 #include "playerpanel.h"
 #include "tcvn3.h"
 #include "tcvnlineedit.h"
 #include "twips.h"
-#include "vbcolor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,7 +37,7 @@ template <typename W> W* Place(W* widget, const char* name, const QRect& where) 
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, quint32 colour) {
     QPalette palette = widget->palette();
-    palette.setColor(role, VbColor(colour));
+    palette.setColor(role, OleColorToQColor(colour));
     widget->setPalette(palette);
 }
 
@@ -56,7 +56,7 @@ void ShowPreviewLine(QLabel* label, const QByteArray& lyric, std::optional<quint
     const QString text = Tcvn3::toUnicode(lyric);
     if (label->text() != text)
         label->setText(text);
-    if (colour && label->palette().color(QPalette::WindowText) != VbColor(*colour))
+    if (colour && label->palette().color(QPalette::WindowText) != OleColorToQColor(*colour))
         SetColour(label, QPalette::WindowText, *colour);
 }
 
@@ -122,7 +122,7 @@ void Form1::buildMenus() {
 
 void Form1::buildControls() {
     auto* form = new QWidget(this);
-    form->setFixedSize(Twips(11655 + 120), Twips(5415 + 120));
+    form->setFixedSize(Twips::toPixels(11655 + 120), Twips::toPixels(5415 + 120));
     form->setFont(FormFont());
     setCentralWidget(form);
 
@@ -130,17 +130,17 @@ void Form1::buildControls() {
     const QFont ms975bold = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
 
     m_player = Place(new PlayerPanel(m_editor.player(), form), "WindowsMediaPlayer1",
-                     TwipsRect(120, 120, 4455, 3855));
+                     Twips::rect(120, 120, 4455, 3855));
     auto* label1 = Place(new QLabel(QStringLiteral("Song's title & Artis or Author"), form),
-                         "Label1", TwipsRect(4800, 150, 2055, 255));
-    m_tenbai = Place(new TcvnLineEdit(form), "tenbai", TwipsRect(6960, 120, 4695, 285));
+                         "Label1", Twips::rect(4800, 150, 2055, 255));
+    m_tenbai = Place(new TcvnLineEdit(form), "tenbai", Twips::rect(6960, 120, 4695, 285));
     m_tenbai->setFont(vk825);
     auto* label2 = Place(new QLabel(QStringLiteral("Made by & Comment"), form), "Label2",
-                         TwipsRect(5280, 495, 1455, 255));
-    m_nguoilam = Place(new TcvnLineEdit(form), "nguoilam", TwipsRect(6960, 480, 4695, 285));
+                         Twips::rect(5280, 495, 1455, 255));
+    m_nguoilam = Place(new TcvnLineEdit(form), "nguoilam", Twips::rect(6960, 480, 4695, 285));
     m_nguoilam->setFont(vk825);
 
-    m_loi = Place(new QListView(form), "loi", TwipsRect(4800, 840, 6855, 1740));
+    m_loi = Place(new QListView(form), "loi", Twips::rect(4800, 840, 6855, 1740));
     m_loi->setModel(&m_editor.loi());
     m_loi->setFont(DesignFont(QStringLiteral("VK Sans Serif"), 9.75));
     m_loi->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -150,33 +150,34 @@ void Form1::buildControls() {
     m_loi->viewport()->installEventFilter(this);
 
     auto* label3 = Place(new QLabel(QStringLiteral("Playing Position : "), form), "Label3",
-                         TwipsRect(4800, 2880, 1335, 255));
-    m_label4 = Place(new QLabel(form), "Label4", TwipsRect(6120, 2760, 1935, 375));
+                         Twips::rect(4800, 2880, 1335, 255));
+    m_label4 = Place(new QLabel(form), "Label4", Twips::rect(6120, 2760, 1935, 375));
     m_label4->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 13.5));
     SetColour(m_label4, QPalette::WindowText, 0x00C00000);
     auto* command2 = Button(form, "Command2", QStringLiteral("Edit line"),
-                            TwipsRect(8400, 2760, 975, 375), ms975bold);
+                            Twips::rect(8400, 2760, 975, 375), ms975bold);
     auto* command5 = Button(form, "Command5", QStringLiteral("Insert line"),
-                            TwipsRect(9480, 2760, 1215, 375), ms975bold);
+                            Twips::rect(9480, 2760, 1215, 375), ms975bold);
     auto* delbut = Button(form, "delbut", QStringLiteral("Delete"),
-                          TwipsRect(10800, 2760, 855, 375), ms975bold, 0x0080C0FF);
+                          Twips::rect(10800, 2760, 855, 375), ms975bold, 0x0080C0FF);
 
     auto* frame1 = Place(new QGroupBox(QStringLiteral("Lyric"), form), "Frame1",
-                         TwipsRect(4800, 3240, 6855, 735));
-    m_loi1 = Place(new TcvnLineEdit(frame1), "loi1", TwipsRect(120, 280, 5535, 285));
+                         Twips::rect(4800, 3240, 6855, 735));
+    m_loi1 = Place(new TcvnLineEdit(frame1), "loi1", Twips::rect(120, 280, 5535, 285));
     m_loi1->setFont(vk825);
     SetColour(m_loi1, QPalette::Text, 0x00FF0000);
-    auto* add1 = Button(frame1, "add1", QStringLiteral("Add lyric"), TwipsRect(5760, 240, 975, 375),
-                        DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true), 0x00C0FFFF);
+    auto* add1 =
+        Button(frame1, "add1", QStringLiteral("Add lyric"), Twips::rect(5760, 240, 975, 375),
+               DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true), 0x00C0FFFF);
 
     auto* frame2 = Place(new QGroupBox(QStringLiteral("Preview"), form), "Frame2",
-                         TwipsRect(120, 4080, 9255, 1260));
-    auto* picture1 = Place(new QFrame(frame2), "Picture1", TwipsRect(120, 240, 9000, 880));
+                         Twips::rect(120, 4080, 9255, 1260));
+    auto* picture1 = Place(new QFrame(frame2), "Picture1", Twips::rect(120, 240, 9000, 880));
     picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture1->setAutoFillBackground(true);
     SetColour(picture1, QPalette::Window, 0x80000006);
-    m_dong1 = Place(new QLabel(picture1), "dong1", TwipsRect(0, 50, 9000, 375));
-    m_dong2 = Place(new QLabel(picture1), "dong2", TwipsRect(0, 410, 9000, 375));
+    m_dong1 = Place(new QLabel(picture1), "dong1", Twips::rect(0, 50, 9000, 375));
+    m_dong2 = Place(new QLabel(picture1), "dong2", Twips::rect(0, 410, 9000, 375));
     for (QLabel* dong : {m_dong1, m_dong2}) {
         dong->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         dong->setFont(PreviewFont());
@@ -184,10 +185,10 @@ void Form1::buildControls() {
     SetColour(m_dong1, QPalette::WindowText, 0x8000000E);
     SetColour(m_dong2, QPalette::WindowText, 0x0000C000);
 
-    auto* finish = Button(form, "finish", QStringLiteral("Save"), TwipsRect(10560, 4080, 1095, 375),
-                          ms975bold, 0x0080FF80);
+    auto* finish = Button(form, "finish", QStringLiteral("Save"),
+                          Twips::rect(10560, 4080, 1095, 375), ms975bold, 0x0080FF80);
     m_label5 = Place(new ClickLabel(QStringLiteral("Font select"), form), "Label5",
-                     TwipsRect(9480, 5160, 855, 255));
+                     Twips::rect(9480, 5160, 855, 255));
     SetColour(m_label5, QPalette::WindowText, 0x00FF0000);
     for (QLabel* caption : {label1, label2, label3, static_cast<QLabel*>(m_label5)})
         ShrinkToFit(caption);

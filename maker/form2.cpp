@@ -25,30 +25,30 @@ Form2::Form2(SongEditor& editor)
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Edit lyric"));
-    setFixedSize(Twips(9855), Twips(1095));
+    setFixedSize(Twips::toPixels(9855), Twips::toPixels(1095));
     setFont(FormFont());
 
     auto* label1 = new QLabel(QStringLiteral("Key time"), this);
-    label1->setGeometry(TwipsRect(120, 150, 735, 255));
+    label1->setGeometry(Twips::rect(120, 150, 735, 255));
     ShrinkToFit(label1);
     m_text1 = new TcvnLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setGeometry(TwipsRect(840, 120, 975, 285));
+    m_text1->setGeometry(Twips::rect(840, 120, 975, 285));
     m_text1->setMaxLength(11);
     auto* label2 = new QLabel(QStringLiteral("Lyric"), this);
-    label2->setGeometry(TwipsRect(1920, 150, 495, 255));
+    label2->setGeometry(Twips::rect(1920, 150, 495, 255));
     ShrinkToFit(label2);
     m_text2 = new TcvnLineEdit(this);
     m_text2->setObjectName(QStringLiteral("Text2"));
-    m_text2->setGeometry(TwipsRect(2400, 120, 7335, 285));
+    m_text2->setGeometry(Twips::rect(2400, 120, 7335, 285));
     m_text2->setFont(DesignFont(QStringLiteral("VK Sans Serif"), 8.25));
     auto* command1 = new QPushButton(QStringLiteral("Cancel"), this);
     command1->setObjectName(QStringLiteral("Command1"));
-    command1->setGeometry(TwipsRect(7200, 600, 1215, 375));
+    command1->setGeometry(Twips::rect(7200, 600, 1215, 375));
     command1->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     auto* command2 = new QPushButton(QStringLiteral("Update"), this);
     command2->setObjectName(QStringLiteral("Command2"));
-    command2->setGeometry(TwipsRect(8520, 600, 1215, 375));
+    command2->setGeometry(Twips::rect(8520, 600, 1215, 375));
     command2->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 
     // Load: the fields come from the line selected now.

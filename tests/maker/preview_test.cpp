@@ -1,6 +1,6 @@
 #include "makerfixture.h"
 
-#include "vbcolor.h"
+#include "olecolor.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ const QColor kLightYellow(0xFF, 0xFF, 0x80);
 } // namespace
 
 TEST_F(MakerTest, PreviewShowsCurrentAndNextLineOnAlternatingLabels) {
-    const QColor highlight = VbColor(0x8000000E);
+    const QColor highlight = OleColorToQColor(0x8000000E);
     const QColor start = labelColour("dong1");
     form->editor().setTitle("Rain");
     form->editor().setAuthor("Me");

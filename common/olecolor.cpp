@@ -14,6 +14,8 @@ QColor systemColor(int index) {
         return palette.color(QPalette::Button);
     case 5: // window background
         return palette.color(QPalette::Base);
+    case 6: // window frame: drawn like window text
+        return palette.color(QPalette::WindowText);
     case 7: // menu text
     case 8: // window text
         return palette.color(QPalette::WindowText);
