@@ -8,7 +8,7 @@ seconds=${1:-60}
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSONVELA_FUZZ=ON -DSONVELA_SANITIZE=ON >/dev/null
-targets=$(sed -n 's/^sonvela_add_fuzzer(\([a-z_0-9]*\).*/\1/p' tools/fuzz/CMakeLists.txt tools/fuzz/*_fuzz.cmake 2>/dev/null || true)
+targets=$(sed -n 's/^ *sonvela_add_fuzzer(\([a-z_0-9]*\).*/\1/p' tools/fuzz/CMakeLists.txt tools/fuzz/*_fuzz.cmake 2>/dev/null || true)
 cmake --build "$build" --target $targets
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
