@@ -1,16 +1,25 @@
 #include "mainwindow.h"
 
+#include "aboutwindow.h"
 #include "clickimage.h"
 #include "mediaplayer.h"
 #include "olecolor.h"
+#include "picturebox.h"
 #include "playerpictures.h"
+#include "playlistwindow.h"
+#include "qtcommondialog.h"
+#include "qtmessageboxes.h"
+#include "settopmost.h"
+#include "skinpictures.h"
 #include "tcvn3.h"
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 
 namespace {
 
@@ -35,26 +44,40 @@ QLabel* makeLabel(QWidget* parent, const QRect& geometry, Qt::Alignment alignmen
     return label;
 }
 
+// An image control with its skin picture (none for a bare click area).
+ClickImage* makeImage(QWidget* parent, const QRect& geometry, const QString& picture,
+                      const QString& toolTip) {
+    auto* image = new ClickImage(parent);
+    image->setGeometry(geometry);
+    if (!picture.isEmpty())
+        image->setPixmap(SkinPictures::skin(picture));
+    image->setToolTip(toolTip);
+    return image;
+}
+
 } // namespace
 
 MainWindow::MainWindow(const QString& programFolder, MediaPlayer& music, MediaPlayer& video,
-                       QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), m_core(programFolder, music, video, *this) {
+                       CommonDialog* dialog, MessageBoxes* boxes, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), m_core(programFolder, music, video, *this),
+      m_ownDialog(dialog ? nullptr : std::make_unique<QtCommonDialog>(this)),
+      m_ownBoxes(boxes ? nullptr : std::make_unique<QtMessageBoxes>(this)),
+      m_panel(m_core, music, video, *this, dialog ? *dialog : *m_ownDialog),
+      m_library(m_core, music, boxes ? *boxes : *m_ownBoxes),
+      m_cursor([] { return QCursor::pos(); }),
+      m_skin(SkinPictures::skin(QStringLiteral("window"))) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Sonvela"));
     setFixedSize(Twips::size(9750, 8505));
-    setBackground(this, QColor(32, 34, 44));
+    setBackground(this, QColor(20, 22, 60));
 
-    Image1 = makeLabel(this, Twips::rect(0, 0, 8715, 360), Qt::AlignLeft | Qt::AlignVCenter);
-    Image1->setText(QStringLiteral("  Sonvela Player"));
-    setTextColor(Image1, QColor(200, 205, 220));
-
-    Image2 = new ClickImage(this);
-    Image2->setGeometry(Twips::rect(9270, 60, 300, 300));
-    Image2->setPixmap(QPixmap::fromImage(PlayerPictures::closeImage(Image2->width(), false)));
-    Image2->setToolTip(QStringLiteral("Close Sonvela Player"));
+    // The title bar is drawn by the skin; the image only takes the drag.
+    Image1 = makeImage(this, Twips::rect(0, 0, 8715, 360), {}, {});
+    Image2 = makeImage(this, Twips::rect(9435, 60, 255, 255), QStringLiteral("close"),
+                       QStringLiteral("Close Sonvela Player"));
 
     buildVideoFrame(video);
+    buildBottomBar();
     buildPanel();
 
     tenbai = new QLineEdit(this);
@@ -70,6 +93,23 @@ MainWindow::MainWindow(const QString& programFolder, MediaPlayer& music, MediaPl
         emit closed();
         close();
     });
+
+    Timerm.setObjectName(QStringLiteral("Timerm"));
+    Timerm.setTimerType(Qt::PreciseTimer);
+    Timerm.setInterval(1);
+    connect(&Timerm, &QTimer::timeout, this, &MainWindow::dragTick);
+    connect(Image1, &ClickImage::mouseDown, this, [this] {
+        m_drag.press(m_cursor(), float(x() * WindowDrag::TwipsPerPixel),
+                     float(y() * WindowDrag::TwipsPerPixel));
+        Timerm.start();
+    });
+    connect(Image1, &ClickImage::mouseUp, this, [this] { Timerm.stop(); });
+}
+
+MainWindow::~MainWindow() {
+    // The playlist and the about box have no owner; they go with the player.
+    delete Form1.data();
+    delete frmAbout.data();
 }
 
 void MainWindow::buildVideoFrame(MediaPlayer& video) {
@@ -96,18 +136,45 @@ void MainWindow::buildVideoFrame(MediaPlayer& video) {
 
     Image3 = new QLabel(Picture1);
     Image3->setGeometry(Twips::rect(8400, 0, 255, 255));
-    Image3->setPixmap(QPixmap::fromImage(PlayerPictures::closeImage(Image2->width(), true)));
+    Image3->setPixmap(SkinPictures::skin(QStringLiteral("close-pressed")));
     Image3->hide();
 }
 
+void MainWindow::buildBottomBar() {
+    Image4 = makeImage(this, Twips::rect(650, 8040, 300, 300), QStringLiteral("play"),
+                       QStringLiteral("Play"));
+    Image5 = makeImage(this, Twips::rect(940, 8100, 255, 255), QStringLiteral("stop"),
+                       QStringLiteral("Stop"));
+    Image6 = makeImage(this, Twips::rect(1210, 8100, 255, 255), QStringLiteral("pause"),
+                       QStringLiteral("Pause"));
+    Image25 = makeImage(this, Twips::rect(2040, 8160, 615, 255), QStringLiteral("menu"),
+                        QStringLiteral("Open menu"));
+    Image24 = makeImage(this, Twips::rect(8760, 8160, 375, 255), QStringLiteral("playlist"),
+                        QStringLiteral("List Recent Files"));
+
+    using T = ControlPanel::Transport;
+    connect(Image4, &ClickImage::clicked, this, [this] { m_panel.bottomBar(T::Play); });
+    connect(Image5, &ClickImage::clicked, this, [this] { m_panel.bottomBar(T::Stop); });
+    connect(Image6, &ClickImage::clicked, this, [this] { m_panel.bottomBar(T::Pause); });
+    connect(Image25, &ClickImage::clicked, &m_panel, &ControlPanel::togglePanel);
+    connect(Image24, &ClickImage::clicked, &m_panel, &ControlPanel::showPlaylist);
+}
+
 void MainWindow::buildPanel() {
-    Picture2 = new QWidget(this);
+    Picture2 = new PictureBox(this);
     Picture2->setGeometry(Twips::rect(1930, 360, 5820, 3590));
-    setBackground(Picture2, QColor(48, 52, 70));
+    Picture2->setPicture(SkinPictures::skin(QStringLiteral("panel")));
+    // A window of its own, so that it lies in front of the video picture.
+    Picture2->setAttribute(Qt::WA_NativeWindow);
     Picture2->hide();
 
     Label1 = makeLabel(Picture2, Twips::rect(280, 60, 4815, 255), Qt::AlignLeft | Qt::AlignVCenter);
     setTextColor(Label1, OleColorToQColor(qint32(0x80000009)));
+
+    Image7 = makeImage(Picture2, Twips::rect(5350, 435, 315, 255), QStringLiteral("panel-close"),
+                       QStringLiteral("Close"));
+    Image9 = makeImage(Picture2, Twips::rect(120, 760, 340, 340), QStringLiteral("font"),
+                       QStringLiteral("Select Subtitle Font"));
 
     const QSize animation = Twips::size(1695, 855);
     for (const QImage& frame :
@@ -122,16 +189,75 @@ void MainWindow::buildPanel() {
 
     Label3 = makeLabel(Picture2, Twips::rect(3750, 1110, 975, 375), Qt::AlignCenter);
     QFont timeFont(QStringLiteral("Courier New"));
+    timeFont.setStyleHint(QFont::TypeWriter);
     timeFont.setPointSizeF(14.25);
     timeFont.setBold(true);
     Label3->setFont(timeFont);
     Label3->setText(QStringLiteral("00:00"));
     setTextColor(Label3, OleColorToQColor(qint32(0x8000000E)));
+
+    Image10 = makeImage(Picture2, Twips::rect(120, 1200, 375, 255), QStringLiteral("active-color"),
+                        QStringLiteral("Select Active Subtitle Color"));
+    Image11 =
+        makeImage(Picture2, Twips::rect(240, 1560, 255, 255), QStringLiteral("inactive-color"),
+                  QStringLiteral("Select InActive Subtitle Color"));
+    Image8 = makeImage(Picture2, Twips::rect(720, 2040, 975, 975), QStringLiteral("about-button"),
+                       QStringLiteral("About Sonvela Player"));
+    Image14 = makeImage(Picture2, Twips::rect(4080, 2040, 375, 255), QStringLiteral("panel-stop"),
+                        QStringLiteral("Stop"));
+    Image15 = makeImage(Picture2, Twips::rect(4440, 2040, 375, 255), QStringLiteral("panel-play"),
+                        QStringLiteral("Play"));
+    Image12 = makeImage(Picture2, Twips::rect(0, 2160, 330, 310), QStringLiteral("text-background"),
+                        QStringLiteral("Select Text Background Color"));
+    Image16 = makeImage(Picture2, Twips::rect(4320, 2400, 255, 255), QStringLiteral("panel-pause"),
+                        QStringLiteral("Pause"));
+    buildKnob();
+    Image13 = makeImage(Picture2, Twips::rect(60, 3000, 495, 495), QStringLiteral("video"),
+                        QStringLiteral("Select Background Video"));
+
+    using T = ControlPanel::Transport;
+    connect(Image7, &ClickImage::clicked, &m_panel, &ControlPanel::closePanel);
+    connect(Image9, &ClickImage::clicked, &m_panel, &ControlPanel::chooseFont);
+    connect(Image10, &ClickImage::clicked, &m_panel, &ControlPanel::chooseActiveColor);
+    connect(Image11, &ClickImage::clicked, &m_panel, &ControlPanel::chooseInactiveColor);
+    connect(Image12, &ClickImage::clicked, &m_panel, &ControlPanel::chooseTextBackground);
+    connect(Image13, &ClickImage::clicked, &m_panel, &ControlPanel::chooseBackgroundVideo);
+    connect(Image8, &ClickImage::clicked, &m_panel, &ControlPanel::showAbout);
+    connect(Image15, &ClickImage::clicked, this, [this] { m_panel.panelButton(T::Play); });
+    connect(Image14, &ClickImage::clicked, this, [this] { m_panel.panelButton(T::Stop); });
+    connect(Image16, &ClickImage::clicked, this, [this] { m_panel.panelButton(T::Pause); });
+}
+
+void MainWindow::buildKnob() {
+    for (int number = 1; number <= 7; ++number)
+        vol << SkinPictures::skin(QStringLiteral("vol%1").arg(number));
+    Picture6 = new QLabel(Picture2);
+    Picture6->setGeometry(Twips::rect(2880, 2520, 975, 975));
+    setBackground(Picture6, Qt::black);
+    setKnobPicture(4);
+    for (int zone = 0; zone < int(VolumeZones.size()); ++zone) {
+        const VolumeZone& z = VolumeZones[size_t(zone)];
+        ClickImage* image = makeImage(Picture6, Twips::rect(z.left, z.top, z.width, z.height), {},
+                                      QStringLiteral("Change Volume"));
+        image->setObjectName(QLatin1String(z.name));
+        connect(image, &ClickImage::clicked, this, [this, zone] { m_panel.chooseVolume(zone); });
+        volumeZones << image;
+    }
+}
+
+void MainWindow::dragTick() {
+    SetTopMost(this, true);
+    move(m_drag.pixelPosition(m_cursor()));
 }
 
 void MainWindow::start() {
     m_core.initialize();
     m_core.load();
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_skin);
 }
 
 void MainWindow::setLineText(Line line, const QString& text) {
@@ -177,6 +303,46 @@ void MainWindow::setSongData(const QByteArray& title, const QByteArray& author,
     for (const QByteArray& line : lines)
         items << Tcvn3::toUnicode(line);
     loi->addItems(items);
+}
+
+bool MainWindow::panelVisible() const {
+    return !Picture2->isHidden();
+}
+
+void MainWindow::setPanelVisible(bool visible) {
+    Picture2->setVisible(visible);
+    // In front of the video picture, which has a window of its own.
+    if (visible)
+        Picture2->raise();
+}
+
+void MainWindow::setKnobPicture(int number) {
+    m_knob = number;
+    Picture6->setPixmap(vol.value(number - 1));
+}
+
+void MainWindow::showAbout() {
+    SetTopMost(this, false);
+    if (!frmAbout) {
+        frmAbout = new AboutWindow;
+        frmAbout->setAttribute(Qt::WA_DeleteOnClose);
+        frmAbout->move(Twips::toPixels(2340), Twips::toPixels(1890));
+    }
+    frmAbout->show();
+    SetTopMost(frmAbout, true);
+}
+
+void MainWindow::showPlaylist() {
+    SetTopMost(this, false);
+    if (!Form1) {
+        // Loading fills the list; the window goes 2500 twips right of and
+        // below the player.
+        Form1 = new PlaylistWindow(m_library);
+        Form1->move(Twips::toPixels(x() * Twips::PerPixel + 2500),
+                    Twips::toPixels(y() * Twips::PerPixel + 2500));
+    }
+    SetTopMost(Form1, true);
+    Form1->show();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

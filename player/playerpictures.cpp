@@ -7,23 +7,6 @@
 
 namespace PlayerPictures {
 
-QImage closeImage(int size, bool pressed) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF disc = QRectF(image.rect()).adjusted(1, 1, -1, -1);
-    painter.setPen(QPen(QColor(250, 210, 200), 1));
-    painter.setBrush(pressed ? QColor(120, 20, 20) : QColor(200, 50, 40));
-    painter.drawEllipse(disc);
-    const qreal inset = size * 0.32;
-    painter.setPen(QPen(Qt::white, qMax(1.5, size / 9.0), Qt::SolidLine, Qt::RoundCap));
-    const QRectF cross = disc.adjusted(inset, inset, -inset, -inset);
-    painter.drawLine(cross.topLeft(), cross.bottomRight());
-    painter.drawLine(cross.topRight(), cross.bottomLeft());
-    return image;
-}
-
 QList<QImage> animationFrames(int width, int height) {
     // Bar heights, in eighths of the picture's height, for each picture.
     constexpr int BarCount = 9;

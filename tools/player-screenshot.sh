@@ -2,12 +2,19 @@
 # Starts the player for real on a virtual screen, with the real media back
 # end and the demo song in its drop file, waits until the lyrics show and
 # saves a screenshot.
-#   tools/player-screenshot.sh OUTPUT.png [BUILD_DIR] [SECONDS]
+#   tools/player-screenshot.sh [--panel] OUTPUT.png [BUILD_DIR] [SECONDS]
 # BUILD_DIR defaults to build; SECONDS (default 13) is how long the song
 # plays before the picture is taken: the demo's first lyric line starts at 10 s.
+# With --panel the control panel is opened first by a real mouse click on the
+# bottom bar's "Open menu" image (needs xdotool).
 set -euo pipefail
 
-out=${1:?usage: player-screenshot.sh OUTPUT.png [BUILD_DIR] [SECONDS]}
+panel=
+if [ "${1:-}" = --panel ]; then
+  panel=1
+  shift
+fi
+out=${1:?usage: player-screenshot.sh [--panel] OUTPUT.png [BUILD_DIR] [SECONDS]}
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${2:-$repo/build}
 wait_s=${3:-13}
@@ -61,6 +68,15 @@ if ! kill -0 "$player_pid" 2>/dev/null; then
   echo "player-screenshot: the player stopped" >&2
   cat "$folder/player.log" >&2
   exit 1
+fi
+if [ -n "$panel" ]; then
+  # Image25 ("Open menu") lies at 136, 544 in the window and is 41 x 17 pixels.
+  window=$(xdotool search --sync --onlyvisible --name '^Sonvela$' | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + 156)) $((Y + 552)) click 1
+  # Away from the buttons again, so no tooltip covers the panel.
+  xdotool mousemove 795 635
+  sleep 1
 fi
 import -window root "$out"
 echo "player-screenshot: $out"

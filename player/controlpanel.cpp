@@ -1,0 +1,142 @@
+#include "controlpanel.h"
+
+#include "commondialog.h"
+#include "mediaplayer.h"
+#include "panelview.h"
+#include "playercore.h"
+
+const std::array<VolumeZone, 7> VolumeZones = {{
+    {"Image17", 120, 645, 375, 255, 0, 1, 0},
+    {"Image23", 120, 420, 375, 255, 16, 2, 85},
+    {"Image21", 0, 180, 375, 240, 32, 3, 175},
+    {"Image18", 360, 30, 255, 375, 50, 4, 275},
+    {"Image20", 600, 180, 300, 240, 66, 5, 360},
+    {"Image22", 480, 420, 450, 220, 82, 6, 450},
+    {"Image19", 480, 645, 375, 255, 100, 7, 550},
+}};
+
+namespace {
+constexpr int PanelLevelWidth = 275;
+}
+
+ControlPanel::ControlPanel(PlayerCore& core, MediaPlayer& music, MediaPlayer& video,
+                           PanelView& view, CommonDialog& dialog, QObject* parent)
+    : QObject(parent), m_core(core), m_music(music), m_video(video), m_view(view),
+      m_dialog(dialog) {
+    connect(&m_video, &MediaPlayer::doubleClick, this, &ControlPanel::videoDoubleClick);
+    connect(&m_video, &MediaPlayer::mouseDown, this, &ControlPanel::togglePanel);
+}
+
+void ControlPanel::bottomBar(Transport button) {
+    panelButton(button);
+    m_core.setTimer1Enabled(true);
+}
+
+void ControlPanel::panelButton(Transport button) {
+    switch (button) {
+    case Transport::Play:
+        m_music.play();
+        break;
+    case Transport::Stop:
+        m_music.stop();
+        break;
+    case Transport::Pause:
+        m_music.pause();
+        break;
+    }
+    m_core.setTimer2Enabled(button == Transport::Play);
+}
+
+void ControlPanel::togglePanel() {
+    m_view.setPanelVisible(!m_view.panelVisible());
+    m_view.setLevelWidth(PanelLevelWidth);
+    m_core.setTimer1Enabled(true);
+}
+
+void ControlPanel::closePanel() {
+    m_view.setPanelVisible(false);
+}
+
+void ControlPanel::chooseVolume(int zone) {
+    if (zone < 0 || zone >= int(VolumeZones.size()))
+        return;
+    const VolumeZone& z = VolumeZones[size_t(zone)];
+    m_music.setVolume(z.volume);
+    m_view.setKnobPicture(z.picture);
+    m_view.setLevelWidth(z.levelWidth);
+}
+
+quint32 ControlPanel::chooseColor(quint32 current) {
+    m_dialog.Flags = 0;
+    m_dialog.Color = current;
+    m_dialog.CancelError = false;
+    m_dialog.ShowColor();
+    return m_dialog.Color;
+}
+
+void ControlPanel::chooseActiveColor() {
+    m_core.setActiveColor(qint32(chooseColor(quint32(m_core.settings().activecolor))));
+}
+
+void ControlPanel::chooseInactiveColor() {
+    // Whatever the variable held, it holds a number afterwards.
+    const auto current = quint32(m_core.settings().inactivecolor.value());
+    m_core.setInactiveColor(qint32(chooseColor(current)));
+}
+
+void ControlPanel::chooseTextBackground() {
+    m_core.setTextBackground(qint32(chooseColor(quint32(m_core.settings().textBackground))));
+}
+
+void ControlPanel::chooseFont() {
+    const PlayerSettings& now = m_core.settings();
+    m_dialog.Flags = FontFlags;
+    m_dialog.Min = 8;
+    m_dialog.Max = 80;
+    m_dialog.FontName = now.fontName;
+    m_dialog.FontSize = now.fontSize;
+    m_dialog.FontBold = now.bold;
+    m_dialog.FontItalic = now.italic;
+    m_dialog.FontUnderline = now.underline;
+    m_dialog.FontStrikethru = now.strikethrough;
+    m_dialog.CancelError = false;
+    m_dialog.ShowFont();
+
+    // A cancel hands back the font of dong1; both lines take it either way.
+    QFont font(m_dialog.FontName);
+    font.setBold(m_dialog.FontBold);
+    font.setItalic(m_dialog.FontItalic);
+    if (m_dialog.FontSize > 0)
+        font.setPointSizeF(m_dialog.FontSize);
+    font.setUnderline(m_dialog.FontUnderline);
+    font.setStrikeOut(m_dialog.FontStrikethru);
+    m_core.setDisplayFont(font);
+}
+
+void ControlPanel::chooseBackgroundVideo() {
+    m_dialog.Filter = QStringLiteral("All files (*.*)|*.*|");
+    m_dialog.FilterIndex = 1;
+    m_dialog.DefaultExt = QStringLiteral("*");
+    m_dialog.Flags = VideoFlags;
+    m_dialog.DialogTitle = QStringLiteral("Select the source file ");
+    m_dialog.FileName.clear();
+    m_dialog.CancelError = false;
+    m_dialog.ShowOpen();
+    if (m_dialog.FileName.isEmpty())
+        return;
+    m_video.setURL(m_dialog.FileName);
+    m_core.setUrl2(m_dialog.FileName);
+}
+
+void ControlPanel::showAbout() {
+    m_view.showAbout();
+}
+
+void ControlPanel::showPlaylist() {
+    m_view.showPlaylist();
+    m_core.setTimer1Enabled(true);
+}
+
+void ControlPanel::videoDoubleClick() {
+    m_video.setFullScreen(false);
+}

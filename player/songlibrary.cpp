@@ -1,0 +1,71 @@
+#include "songlibrary.h"
+
+#include "archivename.h"
+#include "fileutil.h"
+#include "mediaplayer.h"
+#include "messageboxes.h"
+#include "playercore.h"
+#include "songfiles.h"
+#include "tcvn3.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool sameFile(const QString& a, const QString& b) {
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
+}
+
+} // namespace
+
+SongLibrary::SongLibrary(PlayerCore& core, MediaPlayer& music, MessageBoxes& boxes)
+    : m_core(core), m_music(music), m_boxes(boxes), m_ops(DropFileOps::real()) {}
+
+QStringList SongLibrary::entries() const {
+    QStringList names;
+    FindSongFiles(m_core.archiveFolder(), names);
+    SortSongNames(names);
+    return names;
+}
+
+QString SongLibrary::archiveFile(const QString& entry) const {
+    return JoinPath(m_core.archiveFolder(), entry + QStringLiteral(".dat"));
+}
+
+void SongLibrary::play(const QString& entry) {
+    const QString file = archiveFile(entry);
+    const std::optional<QByteArray> content =
+        FileExists(file) ? m_ops.read(file) : std::optional<QByteArray>();
+    if (!content) {
+        m_core.setTimer1Enabled(false);
+        m_music.setURL(QString());
+        return;
+    }
+    m_core.setTimer1Enabled(true);
+    const bool accepted = m_core.readSong(ParseDropFile(*content), false);
+    m_core.showTitleOnPanel();
+    if (accepted) {
+        // Under its title, unless that is the file just played.
+        const QString titled =
+            ArchiveFilePath(m_core.archiveFolder(), Tcvn3::toUnicode(m_core.tenbai()));
+        if (!titled.isEmpty() && !sameFile(titled, file))
+            m_core.archiveSong(*content);
+        m_core.setTimer1Enabled(true);
+    }
+    m_core.restartBackgroundVideo();
+}
+
+bool SongLibrary::remove(const QString& entry) {
+    const QString file = archiveFile(entry);
+    if (m_ops.remove(file))
+        return true;
+    m_boxes.warning(QStringLiteral("The song \"%1\" could not be removed: the file\n%2\ncould not "
+                                   "be deleted.")
+                        .arg(entry, QDir::toNativeSeparators(file)));
+    return false;
+}

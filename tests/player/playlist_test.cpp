@@ -1,0 +1,209 @@
+#include "playlistwindow.h"
+#include "twips.h"
+#include "windowfixture.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+class Playlist : public WindowFixture {
+protected:
+    const QByteArray rain = dropFile("Rain", "/music/rain.mid");
+    const QByteArray snow = dropFile("Snow", "/music/snow.mid");
+
+    // Starts the player with the archive files `files` and opens the playlist.
+    void openWith(const std::vector<std::pair<QString, QByteArray>>& files) {
+        for (const auto& [name, bytes] : files)
+            writeFile("sonvex/" + name, bytes);
+        startPlayer();
+        click(window->Image24);
+        ASSERT_TRUE(window->Form1);
+        form = window->Form1;
+    }
+
+    QStringList entries() const {
+        QStringList names;
+        for (int row = 0; row < form->List1->count(); ++row)
+            names << form->List1->item(row)->text();
+        return names;
+    }
+
+    void select(const QString& entry) {
+        const auto items = form->List1->findItems(entry, Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty());
+        form->List1->setCurrentItem(items.first());
+    }
+
+    QStringList archive() const { return QDir(path("sonvex")).entryList(QDir::Files, QDir::Name); }
+
+    PlaylistWindow* form = nullptr;
+};
+
+TEST_F(Playlist, OpensBesideThePlayerWithTheArchivedSongsInOrder) {
+    writeFile("sonvex/sub/rain.dat", rain);
+    writeFile("sonvex/.hidden/rain.dat", rain);
+    writeFile("sonvex/.gone.dat", rain);
+    openWith({{"Snow.dat", snow}, {"Rain.dat", rain}, {"autumn.dat", rain}});
+    EXPECT_EQ(entries(), QStringList({"autumn", "Rain", "rain", "rain", "Snow"}));
+    EXPECT_EQ(entries(), window->library().entries());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), "Sonvela Playlist");
+    EXPECT_EQ(form->pos(), window->pos() + QPoint(167, 167)); // + 2500 twips
+    EXPECT_EQ(form->size(), Twips::size(4095, 3435));
+    EXPECT_EQ(form->Command1->text(), "Play");
+    EXPECT_EQ(form->Command2->text(), "Remove");
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(core().Timer1.isActive());
+
+    // Nothing is chosen yet: Play and Remove do nothing.
+    EXPECT_TRUE(form->List1->selectedItems().isEmpty());
+    music.calls.clear();
+    click(form->Command1);
+    click(form->Command2);
+    EXPECT_TRUE(music.calls.isEmpty());
+    EXPECT_EQ(entries().size(), 5);
+
+    // Opened again while loaded: the same window, not filled again.
+    writeFile("sonvex/later.dat", rain);
+    click(window->Image24);
+    EXPECT_EQ(window->Form1, form);
+    EXPECT_FALSE(entries().contains("later"));
+}
+
+TEST_F(Playlist, EmptyArchiveGivesAnEmptyListAndButtonsDoNothing) {
+    openWith({});
+    EXPECT_TRUE(entries().isEmpty());
+    core().setTimer1Enabled(false);
+    music.calls.clear();
+    click(form->Command1);
+    click(form->Command2);
+    EXPECT_TRUE(music.calls.isEmpty());
+    EXPECT_FALSE(core().Timer1.isActive());
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(Playlist, PlayTakesTheArchivedSongWithoutTouchingTheDropFile) {
+    openWith({{"Rain.dat", rain}, {"Snow.dat", snow}});
+    core().setTimer1Enabled(false);
+    video.setPlayState(MediaPlayer::Stopped);
+    video.calls.clear();
+    int writes = 0;
+    DropFileOps ops = DropFileOps::real();
+    const auto write = ops.write;
+    ops.write = [&writes, write](const QString& p, const QByteArray& c) {
+        ++writes;
+        return write(p, c);
+    };
+    core().setFileOps(ops);
+
+    select("Rain");
+    click(form->Command1);
+    EXPECT_EQ(music.URL(), "/music/rain.mid");
+    EXPECT_TRUE(core().url1().isEmpty()); // Play does not keep url1
+    EXPECT_TRUE(core().Timer1.isActive());
+    EXPECT_EQ(core().tenbai(), "Rain");
+    EXPECT_EQ(window->Label1->text(), "Rain");
+    EXPECT_EQ(writes, 0); // the archive file is the song's own
+    EXPECT_EQ(readFile("sonvex/Rain.dat"), rain);
+    EXPECT_FALSE(QFile::exists(path("sonvela.dat")));
+    EXPECT_EQ(video.calls, QStringList({"URL=" + core().settings().url2}));
+}
+
+TEST_F(Playlist, DoubleClickPlaysAsThePlayButtonDoes) {
+    openWith({{"Snow.dat", snow}});
+    const QListWidgetItem* item = form->List1->item(0);
+    const QRect rect = form->List1->visualItemRect(item);
+    QTest::mouseClick(form->List1->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(form->List1->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(music.URL(), "/music/snow.mid");
+    EXPECT_EQ(core().tenbai(), "Snow");
+}
+
+TEST_F(Playlist, AWaitingDropFileSurvivesPlayAndIsTakenByTheNextPoll) {
+    openWith({{"Rain.dat", rain}});
+    writeFile("sonvela.dat", snow);
+    select("Rain");
+    click(form->Command1);
+    EXPECT_EQ(music.URL(), "/music/rain.mid");
+    EXPECT_EQ(readFile("sonvela.dat"), snow);
+    EXPECT_EQ(readFile("sonvex/Rain.dat"), rain);
+
+    core().pollIntake();
+    EXPECT_EQ(music.URL(), "/music/snow.mid");
+    EXPECT_EQ(core().tenbai(), "Snow");
+    EXPECT_FALSE(QFile::exists(path("sonvela.dat")));
+    EXPECT_EQ(archive(), QStringList({"Rain.dat", "Snow.dat"}));
+}
+
+TEST_F(Playlist, ASongUnderAnotherTitleIsArchivedUnderItsTitleToo) {
+    openWith({{"old name.dat", rain}});
+    select("old name");
+    click(form->Command1);
+    EXPECT_EQ(archive(), QStringList({"Rain.dat", "old name.dat"}));
+    EXPECT_EQ(readFile("sonvex/Rain.dat"), rain);
+}
+
+TEST_F(Playlist, MissingEntryStopsTheDisplayAndTheMusic) {
+    // Listed from a subfolder, or deleted since the list was filled: either
+    // way the archive folder itself holds no such file.
+    writeFile("sonvex/sub/deep.dat", rain);
+    openWith({{"Rain.dat", rain}});
+    ASSERT_TRUE(QFile::remove(path("sonvex/Rain.dat")));
+    for (const QString entry : {"deep", "Rain"}) {
+        SCOPED_TRACE(entry.toStdString());
+        core().setTimer1Enabled(true);
+        music.setURL("/music/old.mid");
+        select(entry);
+        click(form->Command1);
+        EXPECT_FALSE(core().Timer1.isActive());
+        EXPECT_EQ(music.calls.last(), "URL=");
+        EXPECT_FALSE(QFile::exists(path("sonvela.dat")));
+    }
+}
+
+TEST_F(Playlist, RejectedRecordShowsTheErrorAndIsNotArchivedAgain) {
+    const QByteArray bad = "svl10|Bad|Record|5 </Title>|%\r\n/music/bad.mid\r\n";
+    openWith({{"bad.dat", bad}});
+    select("bad");
+    click(form->Command1);
+    EXPECT_EQ(music.URL(), "/music/bad.mid");
+    EXPECT_FALSE(core().Timer1.isActive());
+    EXPECT_EQ(window->dong1->text(), "Error while reading lyric data !");
+    EXPECT_EQ(window->dong2->text(), "Please verify your HTML code...");
+    EXPECT_EQ(archive(), QStringList({"bad.dat"}));
+}
+
+TEST_F(Playlist, RemoveDeletesTheFileAndTheEntry) {
+    openWith({{"Rain.dat", rain}, {"Snow.dat", snow}});
+    select("Rain");
+    click(form->Command2);
+    EXPECT_EQ(entries(), QStringList({"Snow"}));
+    EXPECT_EQ(archive(), QStringList({"Snow.dat"}));
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_EQ(form->List1->selectedItems().size(), 0);
+}
+
+TEST_F(Playlist, RemoveThatCannotDeleteKeepsTheEntryAndTellsTheUser) {
+    writeFile("sonvex/sub/deep.dat", rain);
+    openWith({{"Rain.dat", rain}});
+    DropFileOps ops = DropFileOps::real();
+    ops.remove = [](const QString&) { return false; };
+    window->library().setFileOps(ops);
+    for (const QString entry : {"Rain", "deep"}) {
+        SCOPED_TRACE(entry.toStdString());
+        boxes.shown.clear();
+        select(entry);
+        click(form->Command2);
+        EXPECT_EQ(entries(), QStringList({"deep", "Rain"}));
+        ASSERT_EQ(boxes.shown.size(), 1);
+        EXPECT_EQ(boxes.shown[0].kind, "warning");
+        EXPECT_TRUE(boxes.shown[0].text.contains(entry));
+        window->library().setFileOps(DropFileOps::real()); // "deep" fails for real
+    }
+    EXPECT_EQ(readFile("sonvex/Rain.dat"), rain);
+    EXPECT_EQ(readFile("sonvex/sub/deep.dat"), rain);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "clickimage.h"
+#include "fakecommondialog.h"
+#include "fakemediaplayer.h"
+#include "fakemessageboxes.h"
+#include "mainwindow.h"
+#include "songrecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The player's window on a temporary program folder, offscreen, with media
+// test doubles and scripted dialogs and message boxes.
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    void TearDown() override {
+        // Nothing a test opened may outlive the window's test doubles.
+        window.reset();
+    }
+
+    // Starts the player, with `drop` waiting in the drop file when not empty.
+    void startPlayer(const QByteArray& drop = {}) {
+        if (!drop.isEmpty())
+            writeFile("sonvela.dat", drop);
+        window = std::make_unique<MainWindow>(dir.path(), music, video, &dialog, &boxes);
+        window->start();
+        window->show();
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    void writeFile(const QString& name, const QByteArray& bytes) const {
+        QDir().mkpath(QFileInfo(path(name)).absolutePath());
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray readFile(const QString& name) const {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QByteArray dropFile(const QByteArray& title, const QByteArray& music) {
+        return EscapeSongRecord(BuildSongRecord(title, "Me", {"5 </Title>", "10 Line one"})) +
+               "\r\n" + music + "\r\n";
+    }
+
+    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    PlayerCore& core() { return window->core(); }
+
+    QTemporaryDir dir;
+    FakeMediaPlayer music;
+    FakeMediaPlayer video;
+    FakeCommonDialog dialog;
+    FakeMessageBoxes boxes;
+    std::unique_ptr<MainWindow> window;
+};
