@@ -4,6 +4,7 @@
 #include "fileutil.h"
 #include "fontselect.h"
 #include "form2.h"
+#include "form3.h"
 #include "formfont.h"
 #include "mediaplayer.h"
 #include "numbertext.h"
@@ -64,7 +65,8 @@ void ShowPreviewLine(QLabel* label, const QByteArray& lyric, std::optional<quint
 
 Form1::Form1(MediaPlayer& player, CommonDialog& cd, MessageBoxes& boxes,
              const QString& programFolder, QWidget* parent)
-    : QMainWindow(parent), m_editor(player, cd, boxes, this), m_programFolder(programFolder) {
+    : QMainWindow(parent), m_editor(player, cd, boxes, this), m_programFolder(programFolder),
+      m_web(m_editor, programFolder) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Sonvela File Maker"));
     load();
@@ -81,6 +83,7 @@ Form1::Form1(MediaPlayer& player, CommonDialog& cd, MessageBoxes& boxes,
 
 Form1::~Form1() {
     delete m_form2;
+    delete m_form3;
 }
 
 void Form1::load() {
@@ -95,10 +98,7 @@ void Form1::buildMenus() {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
-        if (command)
-            connect(action, &QAction::triggered, this, command);
-        else
-            action->setEnabled(false);
+        connect(action, &QAction::triggered, this, command);
         return action;
     };
     QMenu* mnfile = menuBar()->addMenu(QStringLiteral("File"));
@@ -109,15 +109,16 @@ void Form1::buildMenus() {
          QKeySequence(Qt::CTRL | Qt::Key_O), &Form1::open);
     item(mnfile, "mnimport", QStringLiteral("Import music file"),
          QKeySequence(Qt::CTRL | Qt::Key_I), &Form1::importMusic);
-    item(mnfile, "mnhtml", QStringLiteral("Create HTML file"), {}, nullptr);
-    item(mnfile, "mnpreview", QStringLiteral("Preview in Web Browser"), {}, nullptr);
+    item(mnfile, "mnhtml", QStringLiteral("Create HTML file"), {}, &Form1::exportHtml);
+    item(mnfile, "mnpreview", QStringLiteral("Preview in Web Browser"), {},
+         &Form1::previewInBrowser);
     item(mnfile, "mnquit", QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
          &Form1::quit);
     QMenu* mnhelp = menuBar()->addMenu(QStringLiteral("Help"));
     mnhelp->setObjectName(QStringLiteral("mnhelp"));
     item(mnhelp, "mnhowto", QStringLiteral("View Readme file          "),
-         QKeySequence(Qt::CTRL | Qt::Key_H), nullptr);
-    item(mnhelp, "mnabout", QStringLiteral("About"), {}, nullptr);
+         QKeySequence(Qt::CTRL | Qt::Key_H), &Form1::viewReadme);
+    item(mnhelp, "mnabout", QStringLiteral("About"), {}, &Form1::about);
 }
 
 void Form1::buildControls() {
@@ -294,6 +295,31 @@ void Form1::open() {
 void Form1::quit() {
     QApplication::closeAllWindows();
     QCoreApplication::quit();
+}
+
+void Form1::exportHtml() {
+    m_web.exportHtml();
+}
+
+void Form1::previewInBrowser() {
+    m_web.preview();
+}
+
+void Form1::viewReadme() {
+    m_web.viewReadme();
+}
+
+Form3* Form1::aboutWindow() const {
+    return m_form3;
+}
+
+void Form1::about() {
+    // One About window, without an owner; this window stays usable.
+    if (!m_form3)
+        m_form3 = new Form3;
+    m_form3->show();
+    m_form3->raise();
+    m_form3->activateWindow();
 }
 
 void Form1::refreshPreview() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "songeditor.h"
+#include "webexport.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -9,6 +10,7 @@
 class ClickLabel;
 class CommonDialog;
 class Form2;
+class Form3;
 class MediaPlayer;
 class MessageBoxes;
 class PlayerPanel;
@@ -30,6 +32,9 @@ public:
     SongEditor& editor() { return m_editor; }
     // The open edit-line dialog, if any.
     Form2* editDialog() const;
+    // The About window, if it was opened.
+    Form3* aboutWindow() const;
+    WebExport& webExport() { return m_web; }
     QTimer& timer1() { return m_timer1; }
 
     // Commands.
@@ -43,6 +48,10 @@ public:
     void save();
     void open();
     void quit();
+    void exportHtml();
+    void previewInBrowser();
+    void viewReadme();
+    void about();
     // One tick of the preview timer.
     void refreshPreview();
 
@@ -60,7 +69,9 @@ private:
     SongEditor m_editor;
     QString m_programFolder;
     QTimer m_timer1;
+    WebExport m_web;
     QPointer<Form2> m_form2;
+    QPointer<Form3> m_form3;
     bool m_showingSelection = false;
 
     PlayerPanel* m_player = nullptr;

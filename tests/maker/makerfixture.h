@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,12 +28,24 @@ inline void TypeText(QWidget* widget, const QString& text) {
     }
 }
 
+// Records the boxes and lets a test act while an information box waits,
+// as a user could.
+class MakerMessageBoxes : public FakeMessageBoxes {
+public:
+    void information(const QString& text) override {
+        FakeMessageBoxes::information(text);
+        if (whileShown)
+            whileShown();
+    }
+    std::function<void()> whileShown;
+};
+
 // One editor window on the media test double and answered dialogs, with
 // a fixed region and date. Timers are stopped: tests call the ticks.
 class MakerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<Form1>(player, cd, boxes, qEnvironmentVariable("SONVELA_BIN_DIR"));
+        form = std::make_unique<Form1>(player, cd, boxes, programFolder());
         form->timer1().stop();
         form->editor().setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         form->editor().setToday([] { return QDate(2026, 3, 7); });
@@ -41,6 +54,8 @@ protected:
     }
 
     void TearDown() override { form.reset(); }
+
+    virtual QString programFolder() const { return qEnvironmentVariable("SONVELA_BIN_DIR"); }
 
     template <typename T> T* child(const char* name) const {
         T* found = form->findChild<T*>(QLatin1String(name));
@@ -75,7 +90,7 @@ protected:
 
     FakeMediaPlayer player;
     FakeCommonDialog cd;
-    FakeMessageBoxes boxes;
+    MakerMessageBoxes boxes;
     std::unique_ptr<Form1> form;
     QTemporaryDir dir;
 };

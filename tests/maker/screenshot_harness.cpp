@@ -1,11 +1,13 @@
 // Shows the timing editor with a song opened and the preview running on
 // the media test double, whose position advances with the clock, for a
 // screenshot. Usage: maker_screenshot_harness <program folder> [seconds]
-// [edit]; with "edit" the edit-line dialog is open on the selected line.
+// [edit|about]; with "edit" the edit-line dialog is open on the selected
+// line, with "about" the About window is open.
 #include "fakecommondialog.h"
 #include "fakemediaplayer.h"
 #include "fakemessageboxes.h"
 #include "form1.h"
+#include "form3.h"
 #include "songrecord.h"
 #include "tcvn3.h"
 #include "tcvnlineedit.h"
@@ -67,6 +69,10 @@ int main(int argc, char** argv) {
     form.show();
     if (args.value(3) == QLatin1String("edit"))
         form.editLine();
+    if (args.value(3) == QLatin1String("about")) {
+        form.about();
+        form.aboutWindow()->move(560, 60);
+    }
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     return app.exec();
 }

@@ -44,23 +44,22 @@ TEST_F(MakerTest, MenusCarryTheirCaptionsAndShortcuts) {
         const char* name;
         const char* caption;
         const char* shortcut;
-        bool enabled;
     } cases[] = {
-        {"mnnew", "Create new file", "Ctrl+N", true},
-        {"mnopen", "Open SVL for edit            ", "Ctrl+O", true},
-        {"mnimport", "Import music file", "Ctrl+I", true},
-        {"mnhtml", "Create HTML file", "", false},
-        {"mnpreview", "Preview in Web Browser", "", false},
-        {"mnquit", "Quit", "Ctrl+Q", true},
-        {"mnhowto", "View Readme file          ", "Ctrl+H", false},
-        {"mnabout", "About", "", false},
+        {"mnnew", "Create new file", "Ctrl+N"},
+        {"mnopen", "Open SVL for edit            ", "Ctrl+O"},
+        {"mnimport", "Import music file", "Ctrl+I"},
+        {"mnhtml", "Create HTML file", ""},
+        {"mnpreview", "Preview in Web Browser", ""},
+        {"mnquit", "Quit", "Ctrl+Q"},
+        {"mnhowto", "View Readme file          ", "Ctrl+H"},
+        {"mnabout", "About", ""},
     };
     for (const auto& c : cases) {
         QAction* a = action(c.name);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(), QString::fromLatin1(c.caption)) << c.name;
         EXPECT_EQ(a->shortcut().toString(), QString::fromLatin1(c.shortcut)) << c.name;
-        EXPECT_EQ(a->isEnabled(), c.enabled) << c.name;
+        EXPECT_TRUE(a->isEnabled()) << c.name;
     }
 }
 

@@ -1,0 +1,87 @@
+#include "webexport.h"
+
+#include "commondialog.h"
+#include "fileutil.h"
+#include "messageboxes.h"
+#include "platform.h"
+#include "resourcefile.h"
+#include "songeditor.h"
+#include "websnippet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+const QString WebExport::kTemplateResource = QStringLiteral(":/maker/template.gif");
+
+namespace {
+
+const QString kTemplateName = QStringLiteral("template.gif");
+
+// Creates or empties the file and writes all of `bytes`.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+WebExport::WebExport(SongEditor& editor, QString programFolder)
+    : m_editor(editor), m_programFolder(std::move(programFolder)),
+      m_open(&Platform::openWithDesktop) {}
+
+QByteArray WebExport::snippet() const {
+    // The music path in the 8-bit form the player reads it back from.
+    return BuildWebSnippet(m_editor.bainhac().toLocal8Bit(), m_editor.title(), m_editor.author(),
+                           m_editor.loi().lines());
+}
+
+void WebExport::exportHtml() {
+    m_editor.applySaveDefaults();
+    const QByteArray page = snippet();
+
+    CommonDialog& cd = m_editor.cd();
+    cd.Filter = QStringLiteral("HTML files|*.htm");
+    cd.FilterIndex = 1;
+    cd.DefaultExt = QStringLiteral("htm");
+    cd.DialogTitle = QStringLiteral("Select the destination file ");
+    cd.FileName.clear();
+    cd.CancelError = false;
+    cd.Flags = 34822;
+    cd.ShowSave();
+    const QString filename = cd.FileName;
+    if (filename.isEmpty())
+        return;
+
+    if (!WriteWholeFile(filename, page)) {
+        m_editor.boxes().warning(QStringLiteral("Your song could not be saved to file ") +
+                                 filename);
+        return;
+    }
+    m_editor.boxes().information(QStringLiteral("Your song has been saved to file ") + filename);
+    // Beside the page, where its background reference looks; a picture
+    // that can't be written only leaves the panel without its background.
+    const QString folder = QFileInfo(QDir::fromNativeSeparators(filename)).absolutePath();
+    SaveResourceToFile(JoinPath(folder, kTemplateName), kTemplateResource);
+}
+
+void WebExport::preview() {
+    m_editor.applySaveDefaults();
+    const QString page = JoinPath(m_programFolder, QStringLiteral("preview.htm"));
+    if (!WriteWholeFile(page, snippet())) {
+        // An older preview must not be shown as this one.
+        m_editor.boxes().warning(QStringLiteral("The preview could not be written to file ") +
+                                 QDir::toNativeSeparators(page));
+        return;
+    }
+    SaveResourceToFile(JoinPath(m_programFolder, kTemplateName), kTemplateResource);
+    m_open(page);
+}
+
+void WebExport::viewReadme() {
+    m_open(JoinPath(m_programFolder, QStringLiteral("readme.htm")));
+}

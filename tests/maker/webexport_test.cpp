@@ -1,0 +1,217 @@
+#include "form3.h"
+#include "makerfixture.h"
+#include "webexport.h"
+#include "websnippet.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSet>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QByteArray kDefaultTitle = "A Song made by Sonvela File Maker version 1.0";
+const QByteArray kDefaultAuthor = "Created in : 3/7/26 - by Quorvin";
+
+// The editor on a program folder of its own, with the desktop's opener
+// recorded instead of started.
+class WebExportTest : public MakerTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(programFolder()));
+        ASSERT_TRUE(QDir().mkpath(path("web")));
+        ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
+        MakerTest::SetUp();
+        form->webExport().setOpener([this](const QString& file) {
+            opened << file;
+            return true;
+        });
+    }
+    void TearDown() override {
+        MakerTest::TearDown();
+        QDir::setCurrent(m_startFolder);
+    }
+    QString programFolder() const override { return path("program"); }
+    QString inProgram(const QString& name) const { return QDir(programFolder()).filePath(name); }
+
+    void setSong(const QByteArray& title, const QByteArray& author, const QList<QByteArray>& song) {
+        form->editor().setTitle(title);
+        form->editor().setAuthor(author);
+        setLines(song);
+    }
+    void importMusic(const QString& file) {
+        cd.answerFile(file);
+        action("mnimport")->trigger();
+    }
+    QByteArray expectedPage(const QByteArray& title, const QByteArray& author) {
+        return BuildWebSnippet(form->editor().bainhac().toLocal8Bit(), title, author, lines());
+    }
+
+    QStringList opened;
+
+private:
+    QString m_startFolder = QDir::currentPath();
+};
+
+QByteArray CarriedPicture() {
+    return ReadAll(WebExport::kTemplateResource);
+}
+
+} // namespace
+
+TEST_F(WebExportTest, CarriedPictureIsTheGifPanel) {
+    const QByteArray gif = CarriedPicture();
+    EXPECT_TRUE(gif.startsWith("GIF89a"));
+    EXPECT_EQ(QImage::fromData(gif, "GIF").size(), QSize(442, 168));
+}
+
+TEST_F(WebExportTest, ExportWritesTheSnippetAndPutsThePictureBesideIt) {
+    const QByteArray title = "M\xAD"
+                             "a 'xu\xA9n' & \"h\xE1\"";
+    setSong(title,
+            "Nh\xE1"
+            "c: Me",
+            {"5.000000 </Title>", "12.5 It's me"});
+    importMusic("/music/Don't Stop.mp3");
+    WriteAll(path("web/template.gif"), "an older picture");
+    const QString page = path("web/song.htm");
+    cd.answerFile(page);
+    // The current folder moves while the message waits: the picture still
+    // goes beside the page.
+    boxes.whileShown = [this] { QDir::setCurrent(path("elsewhere")); };
+    action("mnhtml")->trigger();
+
+    const QByteArray written = ReadAll(page);
+    EXPECT_EQ(written, expectedPage(title, "Nh\xE1"
+                                           "c: Me"));
+    EXPECT_TRUE(written.contains("<param name='loibaihat' value='SVL10|M\xAD"
+                                 "a #39xu\xA9n#39 &amp; #34h\xE1#34|Nh\xE1"
+                                 "c: Me|5.000000 </Title>|12.5 It#39s me|%'>\r\n"));
+    EXPECT_TRUE(written.contains("<param name='nhacnen' value='/music/Don&#39;t Stop.mp3'>\r\n"));
+    EXPECT_EQ(written.count("\r\n"), 6);
+
+    ASSERT_EQ(cd.requests.size(), 2);
+    const CommonDialogProperties& asked = cd.requests[1].asked;
+    EXPECT_EQ(cd.requests[1].kind, "save");
+    EXPECT_EQ(asked.Filter, "HTML files|*.htm");
+    EXPECT_EQ(asked.FilterIndex, 1);
+    EXPECT_EQ(asked.DefaultExt, "htm");
+    EXPECT_EQ(asked.DialogTitle, "Select the destination file ");
+    EXPECT_EQ(asked.FileName, "");
+    EXPECT_EQ(asked.Flags, 34822);
+    EXPECT_FALSE(asked.CancelError);
+
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].kind, "information");
+    EXPECT_EQ(boxes.shown[0].text, "Your song has been saved to file " + page);
+    EXPECT_EQ(ReadAll(path("web/template.gif")), CarriedPicture());
+    EXPECT_FALSE(QFile::exists(path("elsewhere/template.gif")));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(WebExportTest, ExportAndPreviewPutTheDefaultsIntoEmptyBoxes) {
+    const struct {
+        const char* command;
+        QString page;
+    } cases[] = {{"mnhtml", path("web/fresh.htm")}, {"mnpreview", inProgram("preview.htm")}};
+    for (const auto& c : cases) {
+        form->editor().newSong();
+        if (c.page.startsWith(path("web")))
+            cd.answerFile(c.page);
+        action(c.command)->trigger();
+        EXPECT_EQ(child<TcvnLineEdit>("tenbai")->bytes(), kDefaultTitle) << c.command;
+        EXPECT_EQ(child<TcvnLineEdit>("nguoilam")->bytes(), kDefaultAuthor) << c.command;
+        EXPECT_EQ(ReadAll(c.page), expectedPage(kDefaultTitle, kDefaultAuthor)) << c.command;
+    }
+}
+
+TEST_F(WebExportTest, CancelledExportWritesNothingButKeepsTheDefaults) {
+    cd.answerCancel();
+    action("mnhtml")->trigger();
+    EXPECT_TRUE(QDir(path("web")).isEmpty());
+    EXPECT_TRUE(QDir(programFolder()).isEmpty());
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_EQ(form->editor().title(), kDefaultTitle);
+    EXPECT_EQ(form->editor().author(), kDefaultAuthor);
+}
+
+TEST_F(WebExportTest, PreviewRewritesTheProgramFolderPageAndOpensIt) {
+    WriteAll(inProgram("template.gif"), "an older picture");
+    for (const QByteArray title : {"First", "Second"}) {
+        setSong(title, "Me", {"5.000000 </Title>", "1 la"});
+        action("mnpreview")->trigger();
+        EXPECT_EQ(ReadAll(inProgram("preview.htm")), expectedPage(title, "Me"));
+    }
+    EXPECT_EQ(ReadAll(inProgram("template.gif")), CarriedPicture());
+    EXPECT_EQ(opened, QStringList({inProgram("preview.htm"), inProgram("preview.htm")}));
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_TRUE(cd.requests.isEmpty());
+}
+
+TEST_F(WebExportTest, PageThatCannotBeWrittenIsReportedAndNothingElseHappens) {
+    const QString missingFolderPage = path("missing/song.htm");
+    const QString folderAsPage = path("web");
+    for (const QString& target : {missingFolderPage, folderAsPage}) {
+        boxes.shown.clear();
+        cd.answerFile(target);
+        action("mnhtml")->trigger();
+        ASSERT_EQ(boxes.shown.size(), 1) << target.toStdString();
+        EXPECT_EQ(boxes.shown[0].kind, "warning");
+        EXPECT_EQ(boxes.shown[0].text, "Your song could not be saved to file " + target);
+    }
+    EXPECT_TRUE(QDir(path("web")).isEmpty());
+    EXPECT_FALSE(QFile::exists(path("template.gif")));
+
+    // A program folder that is gone: no preview page, so none is opened.
+    boxes.shown.clear();
+    ASSERT_TRUE(QDir(programFolder()).removeRecursively());
+    action("mnpreview")->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].kind, "warning");
+    EXPECT_TRUE(boxes.shown[0].text.contains(QDir::toNativeSeparators(inProgram("preview.htm"))));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(WebExportTest, ReadmeOpensTheProgramFoldersPage) {
+    action("mnhowto")->trigger();
+    EXPECT_EQ(opened, QStringList{inProgram("readme.htm")});
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(WebExportTest, AboutShowsOneFixedToolWindowFilledWithItsPicture) {
+    action("mnabout")->trigger();
+    Form3* about = form->aboutWindow();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle(), "About");
+    EXPECT_EQ(about->parentWidget(), nullptr);
+    EXPECT_EQ(about->windowType(), Qt::Tool);
+    EXPECT_EQ(about->windowModality(), Qt::NonModal);
+    EXPECT_EQ(about->minimumSize(), QSize(200, 288));
+    EXPECT_EQ(about->maximumSize(), QSize(200, 288));
+
+    const auto* picture = about->findChild<QLabel*>("Picture1");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->geometry(), about->rect());
+    const QImage image = picture->pixmap().toImage();
+    EXPECT_EQ(image.deviceIndependentSize().toSize(), QSize(200, 288));
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 8)
+        for (int x = 0; x < image.width(); x += 8)
+            colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 20) << "the picture looks blank";
+
+    action("mnabout")->trigger();
+    EXPECT_EQ(form->aboutWindow(), about);
+    EXPECT_TRUE(form->isEnabled());
+}
