@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -23,10 +24,18 @@ QList<QByteArray> splitLines(const QByteArray& content) {
     return lines;
 }
 
-// Single precision keeps about seven significant digits; write no more.
+// The shortest decimal that reads back as the same single-precision value
+// ("10.8", not "10.8000001907"; "16777215", not "1.677722e+07").
 double asWritten(float value) {
-    return QString::number(double(value), 'g', 7).toDouble();
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double shortest = value;
+    std::from_chars(text, end, shortest);
+    return shortest;
 }
+
+// Point sizes a display line can be drawn at; others read as no size.
+constexpr double kLargestFontSize = 400;
 
 } // namespace
 
@@ -97,7 +106,7 @@ PlayerSettings ParsePlayerSettings(const QByteArray& content, const QString& pro
         settings.fontName = *text;
     if (const auto text = line(2)) {
         const std::optional<double> size = ReadNumber(*text, locale);
-        if (size && *size > 0 && *size <= std::numeric_limits<float>::max())
+        if (size && *size >= 1 && *size <= kLargestFontSize)
             settings.fontSize = static_cast<float>(*size);
     }
     readBool(3, settings.bold);

@@ -50,6 +50,8 @@ TEST(PlayerSettingsRead, EachLineReadsItsFormsOrTakesItsDefault) {
         {2, "  12,5 ", [](auto& s) { return s.fontSize == 12.5f; }, "comma in a C region"},
         {2, "big", [](auto& s) { return s.fontSize == 14.25f; }, "no number: default"},
         {2, "0", [](auto& s) { return s.fontSize == 14.25f; }, "no size: default"},
+        {2, "16777215", [](auto& s) { return s.fontSize == 14.25f; }, "too large: default"},
+        {2, "400", [](auto& s) { return s.fontSize == 400.f; }, "largest size"},
         {3, "FALSE", [](auto& s) { return !s.bold; }, "any letter case"},
         {3, "0", [](auto& s) { return !s.bold; }, "zero is false"},
         {3, "maybe", [](auto& s) { return s.bold; }, "no boolean: default"},
@@ -102,6 +104,19 @@ TEST(PlayerSettingsWrite, NumberFormWithTheRegionsSeparator) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(SettingsNumber(c.value, c.locale), c.written) << c.value;
+}
+
+// Every size the reader takes is written so that it reads back the same.
+TEST(PlayerSettingsWrite, FontSizeReadsBackUnchanged) {
+    for (const float size : {1.f, 10.8f, 14.25f, 72.3f, 123.456f, 399.99f, 400.f}) {
+        PlayerSettings settings = PlayerSettings::defaults("/p");
+        settings.fontSize = size;
+        for (const QLocale& region : {QLocale::c(), QLocale(QLocale::German)}) {
+            const QByteArray text = FormatPlayerSettings(settings, region);
+            EXPECT_EQ(ParsePlayerSettings(text, "/p", region).fontSize, size)
+                << size << " written as " << text.split('\r').value(1).toStdString();
+        }
+    }
 }
 
 TEST(PlayerSettingsWrite, DefaultsAreWrittenInThePlayersForm) {
