@@ -2,10 +2,10 @@
 
 #include "fileutil.h"
 #include "registrystore.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -53,14 +53,8 @@ bool InstallSequence::placeDialogControl(const QString& systemFolder) {
     if (!FileExists(shipped))
         return true; // our toolkit needs no such file; nothing to place
     QDir().mkpath(systemFolder);
-    QFile source(shipped);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(source.readAll());
-    return out.commit();
+    const std::optional<QByteArray> bytes = ReadWholeFile(shipped);
+    return bytes && WriteWholeFile(target, *bytes);
 }
 
 bool InstallSequence::registerControl(QStringList& failures) {
@@ -115,11 +109,8 @@ QByteArray InstallSequence::defaultSettings(const QString& programFolder) {
 }
 
 bool InstallSequence::writeSettings() {
-    QSaveFile file(JoinPath(m_folder, QStringLiteral("sonvela.ini")));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(defaultSettings(m_folder));
-    return file.commit();
+    return WriteWholeFile(JoinPath(m_folder, QStringLiteral("sonvela.ini")),
+                          defaultSettings(m_folder));
 }
 
 QString InstallSequence::message(const QStringList& failures) {

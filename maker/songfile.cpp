@@ -2,6 +2,7 @@
 
 #include "commondialog.h"
 #include "tcvn3.h"
+#include "wholefile.h"
 
 #include <QFile>
 
@@ -28,20 +29,9 @@ bool SaveTextControl(const QByteArray& TB, CommonDialog& cd, QString& filename) 
     if (filename.isEmpty())
         return false;
 
-    QFile file(filename);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(TB) == TB.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return WriteWholeFile(filename, TB);
 }
 
 std::optional<QByteArray> ReadTextFileContents(const QString& filename) {
-    QFile file(filename);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return content;
+    return ReadWholeFile(filename);
 }

@@ -7,6 +7,7 @@
 #include "resourcefile.h"
 #include "songeditor.h"
 #include "websnippet.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,16 +18,6 @@ const QString WebExport::kTemplateResource = QStringLiteral(":/maker/template.gi
 namespace {
 
 const QString kTemplateName = QStringLiteral("template.gif");
-
-// Creates or empties the file and writes all of `bytes`.
-bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
-}
 
 } // namespace
 

@@ -1,8 +1,9 @@
 #include "dropfile.h"
 
+#include "wholefile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 DropFile ParseDropFile(const QByteArray& content) {
     DropFile drop;
@@ -23,19 +24,8 @@ DropFile ParseDropFile(const QByteArray& content) {
 
 DropFileOps DropFileOps::real() {
     DropFileOps ops;
-    ops.read = [](const QString& path) -> std::optional<QByteArray> {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return file.readAll();
-    };
-    ops.write = [](const QString& path, const QByteArray& content) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.write(content);
-        return file.commit();
-    };
+    ops.read = ReadWholeFile;
+    ops.write = WriteWholeFile;
     ops.remove = [](const QString& path) { return QFile::remove(path); };
     ops.modified = [](const QString& path) {
         return QFileInfo(path).fileTime(QFileDevice::FileModificationTime);

@@ -2,9 +2,9 @@
 
 #include "fileutil.h"
 #include "numbertext.h"
+#include "wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -162,11 +162,7 @@ QByteArray FormatPlayerSettings(const PlayerSettings& settings, const QLocale& l
 
 bool WritePlayerSettings(const QString& path, const PlayerSettings& settings,
                          const QLocale& locale) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(FormatPlayerSettings(settings, locale));
-    return file.commit();
+    return WriteWholeFile(path, FormatPlayerSettings(settings, locale));
 }
 
 QFont DisplayFont(const PlayerSettings& settings) {

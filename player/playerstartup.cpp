@@ -4,10 +4,10 @@
 #include "fileutil.h"
 #include "mediaplayer.h"
 #include "platform.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 void PlayerCore::initialize() {
     Platform::registerFont(JoinPath(m_folder, QStringLiteral("VNAVANB.ttf")));
@@ -17,15 +17,7 @@ void PlayerCore::initialize() {
 
     // The running marker: a copy of the settings file as it stands, or an
     // empty file when there is none.
-    QByteArray settings;
-    QFile source(settingsPath());
-    if (source.open(QIODevice::ReadOnly))
-        settings = source.readAll();
-    QSaveFile marker(markerPath());
-    if (marker.open(QIODevice::WriteOnly)) {
-        marker.write(settings);
-        marker.commit();
-    }
+    WriteWholeFile(markerPath(), ReadWholeFile(settingsPath()).value_or(QByteArray()));
 
     // Design-time captions and colours of the display labels.
     m_lines.setColor(PlayerView::Dong1, 0x0000C000);

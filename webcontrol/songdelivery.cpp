@@ -2,10 +2,10 @@
 
 #include "fileutil.h"
 #include "registrystore.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 SongDelivery::SongDelivery(QString folder, Hooks hooks, int maxPauses)
     : m_folder(std::move(folder)), m_hooks(std::move(hooks)), m_maxPauses(maxPauses) {}
@@ -45,12 +45,8 @@ QString SongDelivery::deliver(const PageSong& song) {
                 .arg(drop);
     }
 
-    QSaveFile file(drop);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write %1: %2").arg(drop, file.errorString());
-    file.write(dropFileContent(song));
-    if (!file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(drop, file.errorString());
+    if (!WriteWholeFile(drop, dropFileContent(song)))
+        return QStringLiteral("cannot write %1").arg(drop);
 
     if (!started && !playerRunning() && !m_hooks.startPlayer(m_folder))
         return QStringLiteral("the song waits in %1, but the player could not be started")

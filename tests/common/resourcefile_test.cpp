@@ -1,15 +1,12 @@
 #include "resourcefile.h"
 
+#include "testfiles.h"
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 TEST(ResourceFile, WritesTheWholeResourceOverALongerFile) {
     QTemporaryDir dir;
@@ -20,8 +17,8 @@ TEST(ResourceFile, WritesTheWholeResourceOverALongerFile) {
         f.write(QByteArray(4096, 'x'));
     }
     ASSERT_TRUE(SaveResourceToFile(target, ":/test/sample.bin"));
-    EXPECT_EQ(readAll(target), readAll(":/test/sample.bin"));
-    EXPECT_EQ(readAll(target).size(), 25);
+    EXPECT_EQ(ReadFileBytes(target), ReadFileBytes(":/test/sample.bin"));
+    EXPECT_EQ(ReadFileBytes(target).size(), 25);
 }
 
 TEST(ResourceFile, ReportsFailures) {

@@ -1,26 +1,16 @@
 #include "installsequence.h"
 #include "registrystore.h"
 
+#include "testfiles.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kKey = "CLSID\\{6A2D9E41-35C7-4B08-9E5F-D3170B4C8A62}";
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 struct Installer : ::testing::Test {
     QTemporaryDir dir;
@@ -44,13 +34,13 @@ struct Installer : ::testing::Test {
 };
 
 TEST_F(Installer, WritesRegistrySettingsAndFonts) {
-    write(program + "/sonvela.tmp", "marker");
-    write(program + "/sonvela.ini", "customised\r\n");
+    WriteFileBytes(program + "/sonvela.tmp", "marker");
+    WriteFileBytes(program + "/sonvela.ini", "customised\r\n");
 
     EXPECT_TRUE(install().isEmpty());
 
     EXPECT_FALSE(QFile::exists(program + "/sonvela.tmp"));
-    EXPECT_EQ(readAll(program + "/sonvela.ini"),
+    EXPECT_EQ(ReadFileBytes(program + "/sonvela.ini"),
               ".VnAvant\r\n14.25\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\n49152\r\n16777215\r\n"
               "-2147483630\r\n" +
                   QDir::toNativeSeparators(program + "/sonvela.wav").toLocal8Bit() + "\r\n");
@@ -66,12 +56,12 @@ TEST_F(Installer, WritesRegistrySettingsAndFonts) {
 }
 
 TEST_F(Installer, DialogControlIsPlacedOnlyWhereMissing) {
-    write(program + "/comdlg32.ocx", "shipped control");
-    write(windows + "/system32/comdlg32.ocx", "already there");
+    WriteFileBytes(program + "/comdlg32.ocx", "shipped control");
+    WriteFileBytes(windows + "/system32/comdlg32.ocx", "already there");
 
     EXPECT_TRUE(install().isEmpty());
-    EXPECT_EQ(readAll(windows + "/system/comdlg32.ocx"), "shipped control");
-    EXPECT_EQ(readAll(windows + "/system32/comdlg32.ocx"), "already there");
+    EXPECT_EQ(ReadFileBytes(windows + "/system/comdlg32.ocx"), "shipped control");
+    EXPECT_EQ(ReadFileBytes(windows + "/system32/comdlg32.ocx"), "already there");
 }
 
 TEST_F(Installer, WithoutAShippedControlNothingIsWrittenIntoSystemFolders) {

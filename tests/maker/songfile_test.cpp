@@ -1,19 +1,9 @@
 #include "makerfixture.h"
+#include "testfiles.h"
 
 #include <QFile>
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 const QByteArray kTitleLine = "5.000000 </Title>";
 
@@ -35,8 +25,8 @@ TEST_F(MakerTest, SavingAFreshEditorWritesTheDefaults) {
         click("finish");
 
         const QByteArray author = "Created in : " + c.date + " - by Quorvin";
-        EXPECT_EQ(ReadAll(file), "SVL10|A Song made by Sonvela File Maker version 1.0|" + author +
-                                     "|5.000000 </Title>|%");
+        EXPECT_EQ(ReadFileBytes(file), "SVL10|A Song made by Sonvela File Maker version 1.0|" +
+                                           author + "|5.000000 </Title>|%");
         EXPECT_EQ(child<TcvnLineEdit>("tenbai")->text(),
                   "A Song made by Sonvela File Maker version 1.0");
         EXPECT_EQ(child<TcvnLineEdit>("nguoilam")->bytes(), author);
@@ -61,7 +51,7 @@ TEST_F(MakerTest, BoxesHoldingBlanksKeepThem) {
     QTest::keyClicks(child<TcvnLineEdit>("nguoilam"), "Me");
     cd.answerFile(path("blank.svl"));
     click("finish");
-    EXPECT_EQ(ReadAll(path("blank.svl")), "SVL10| |Me|5.000000 </Title>|%");
+    EXPECT_EQ(ReadFileBytes(path("blank.svl")), "SVL10| |Me|5.000000 </Title>|%");
 }
 
 TEST_F(MakerTest, CancelledSaveWritesNothingButKeepsTheDefaults) {
@@ -97,7 +87,7 @@ TEST_F(MakerTest, SaveThenOpenGivesTheSongBackByteForByte) {
     setLines(song);
     cd.answerFile(path("a.svl"));
     click("finish");
-    const QByteArray written = ReadAll(path("a.svl"));
+    const QByteArray written = ReadFileBytes(path("a.svl"));
     EXPECT_TRUE(written.endsWith("|%"));
 
     action("mnnew")->trigger();
@@ -110,7 +100,7 @@ TEST_F(MakerTest, SaveThenOpenGivesTheSongBackByteForByte) {
 
     cd.answerFile(path("b.svl"));
     click("finish");
-    EXPECT_EQ(ReadAll(path("b.svl")), written);
+    EXPECT_EQ(ReadFileBytes(path("b.svl")), written);
 }
 
 TEST_F(MakerTest, BarTypedIntoTheTitleSplitsItOnOpen) {
@@ -118,7 +108,7 @@ TEST_F(MakerTest, BarTypedIntoTheTitleSplitsItOnOpen) {
     QTest::keyClicks(child<TcvnLineEdit>("nguoilam"), "c");
     cd.answerFile(path("bar.svl"));
     click("finish");
-    EXPECT_EQ(ReadAll(path("bar.svl")), "SVL10|a|b|c|5.000000 </Title>|%");
+    EXPECT_EQ(ReadFileBytes(path("bar.svl")), "SVL10|a|b|c|5.000000 </Title>|%");
     cd.answerFile(path("bar.svl"));
     action("mnopen")->trigger();
     EXPECT_EQ(form->editor().title(), "a");
@@ -156,7 +146,7 @@ TEST_F(MakerTest, OpenAcceptsOrRejectsTheContent) {
         setLines(before);
         select(1);
         boxes.shown.clear();
-        WriteAll(path("in.svl"), c.content);
+        WriteFileBytes(path("in.svl"), c.content);
         cd.answerFile(path("in.svl"));
         action("mnopen")->trigger();
 
@@ -181,7 +171,7 @@ TEST_F(MakerTest, OpenAcceptsOrRejectsTheContent) {
 TEST_F(MakerTest, OpenLeavesMusicAndAsksForASonvelaFile) {
     cd.answerFile("/music/song.mp3");
     action("mnimport")->trigger();
-    WriteAll(path("s.svl"), "SVL10|T|A|5.000000 </Title>|%");
+    WriteFileBytes(path("s.svl"), "SVL10|T|A|5.000000 </Title>|%");
     cd.requests.clear();
     cd.answerFile(path("s.svl"));
     action("mnopen")->trigger();

@@ -1,5 +1,6 @@
 #include "form3.h"
 #include "makerfixture.h"
+#include "testfiles.h"
 #include "webexport.h"
 #include "websnippet.h"
 
@@ -8,17 +9,6 @@
 #include <QSet>
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 const QByteArray kDefaultTitle = "A Song made by Sonvela File Maker version 1.0";
 const QByteArray kDefaultAuthor = "Created in : 3/7/26 - by Quorvin";
@@ -64,7 +54,7 @@ private:
 };
 
 QByteArray CarriedPicture() {
-    return ReadAll(WebExport::kTemplateResource);
+    return ReadFileBytes(WebExport::kTemplateResource);
 }
 
 } // namespace
@@ -83,7 +73,7 @@ TEST_F(WebExportTest, ExportWritesTheSnippetAndPutsThePictureBesideIt) {
             "c: Me",
             {"5.000000 </Title>", "12.5 It's me"});
     importMusic("/music/Don't Stop.mp3");
-    WriteAll(path("web/template.gif"), "an older picture");
+    WriteFileBytes(path("web/template.gif"), "an older picture");
     const QString page = path("web/song.htm");
     cd.answerFile(page);
     // The current folder moves while the message waits: the picture still
@@ -91,7 +81,7 @@ TEST_F(WebExportTest, ExportWritesTheSnippetAndPutsThePictureBesideIt) {
     boxes.whileShown = [this] { QDir::setCurrent(path("elsewhere")); };
     action("mnhtml")->trigger();
 
-    const QByteArray written = ReadAll(page);
+    const QByteArray written = ReadFileBytes(page);
     EXPECT_EQ(written, expectedPage(title, "Nh\xE1"
                                            "c: Me"));
     EXPECT_TRUE(written.contains("<param name='loibaihat' value='SVL10|M\xAD"
@@ -114,7 +104,7 @@ TEST_F(WebExportTest, ExportWritesTheSnippetAndPutsThePictureBesideIt) {
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].kind, "information");
     EXPECT_EQ(boxes.shown[0].text, "Your song has been saved to file " + page);
-    EXPECT_EQ(ReadAll(path("web/template.gif")), CarriedPicture());
+    EXPECT_EQ(ReadFileBytes(path("web/template.gif")), CarriedPicture());
     EXPECT_FALSE(QFile::exists(path("elsewhere/template.gif")));
     EXPECT_TRUE(opened.isEmpty());
 }
@@ -131,7 +121,7 @@ TEST_F(WebExportTest, ExportAndPreviewPutTheDefaultsIntoEmptyBoxes) {
         action(c.command)->trigger();
         EXPECT_EQ(child<TcvnLineEdit>("tenbai")->bytes(), kDefaultTitle) << c.command;
         EXPECT_EQ(child<TcvnLineEdit>("nguoilam")->bytes(), kDefaultAuthor) << c.command;
-        EXPECT_EQ(ReadAll(c.page), expectedPage(kDefaultTitle, kDefaultAuthor)) << c.command;
+        EXPECT_EQ(ReadFileBytes(c.page), expectedPage(kDefaultTitle, kDefaultAuthor)) << c.command;
     }
 }
 
@@ -146,13 +136,13 @@ TEST_F(WebExportTest, CancelledExportWritesNothingButKeepsTheDefaults) {
 }
 
 TEST_F(WebExportTest, PreviewRewritesTheProgramFolderPageAndOpensIt) {
-    WriteAll(inProgram("template.gif"), "an older picture");
+    WriteFileBytes(inProgram("template.gif"), "an older picture");
     for (const QByteArray title : {"First", "Second"}) {
         setSong(title, "Me", {"5.000000 </Title>", "1 la"});
         action("mnpreview")->trigger();
-        EXPECT_EQ(ReadAll(inProgram("preview.htm")), expectedPage(title, "Me"));
+        EXPECT_EQ(ReadFileBytes(inProgram("preview.htm")), expectedPage(title, "Me"));
     }
-    EXPECT_EQ(ReadAll(inProgram("template.gif")), CarriedPicture());
+    EXPECT_EQ(ReadFileBytes(inProgram("template.gif")), CarriedPicture());
     EXPECT_EQ(opened, QStringList({inProgram("preview.htm"), inProgram("preview.htm")}));
     EXPECT_TRUE(boxes.shown.isEmpty());
     EXPECT_TRUE(cd.requests.isEmpty());

@@ -1,9 +1,11 @@
 #include "snippetpage.h"
 #include "songdelivery.h"
 
+#include "testfiles.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,57 +93,47 @@ struct Delivery : ::testing::Test {
                        maxPauses);
         return d.deliver(song);
     }
-
-    static QByteArray read(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void write(const QString& path, const QByteArray& bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
 };
 
 TEST_F(Delivery, WritesTheDropFileAndStartsAPlayerThatIsNotRunning) {
     EXPECT_EQ(deliver(), "");
-    EXPECT_EQ(read(drop), "SVL10|T|A|5.000000 </Title>|%\r\nmusic.mid\r\n");
+    EXPECT_EQ(ReadFileBytes(drop), "SVL10|T|A|5.000000 </Title>|%\r\nmusic.mid\r\n");
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"sonvela.dat"});
 
-    write(marker, "");
+    WriteFileBytes(marker, "");
     QFile::remove(drop);
     EXPECT_EQ(deliver(), "");
     EXPECT_EQ(starts, 1); // running: not started again
 }
 
 TEST_F(Delivery, WaitsForTheRunningPlayerToTakeAnEarlierSong) {
-    write(marker, "");
-    write(drop, "earlier song\r\nearlier.mid\r\n");
+    WriteFileBytes(marker, "");
+    WriteFileBytes(drop, "earlier song\r\nearlier.mid\r\n");
     onPause = [this] {
         if (pauses == 3)
             QFile::remove(drop); // the player's poll takes it
     };
     EXPECT_EQ(deliver(), "");
     EXPECT_EQ(pauses, 3);
-    EXPECT_EQ(read(drop), SongDelivery::dropFileContent(song));
+    EXPECT_EQ(ReadFileBytes(drop), SongDelivery::dropFileContent(song));
 }
 
 TEST_F(Delivery, NeverOverwritesASongThatIsNotTaken) {
-    write(marker, "");
-    write(drop, "earlier song\r\nearlier.mid\r\n");
+    WriteFileBytes(marker, "");
+    WriteFileBytes(drop, "earlier song\r\nearlier.mid\r\n");
     const QString error = deliver(4);
     EXPECT_TRUE(error.contains("still waits")) << error.toStdString();
     EXPECT_EQ(pauses, 4);
-    EXPECT_EQ(read(drop), "earlier song\r\nearlier.mid\r\n");
+    EXPECT_EQ(ReadFileBytes(drop), "earlier song\r\nearlier.mid\r\n");
 }
 
 TEST_F(Delivery, StartsTheStoppedPlayerSoItTakesTheEarlierSongFirst) {
-    write(drop, "earlier song\r\nearlier.mid\r\n");
+    WriteFileBytes(drop, "earlier song\r\nearlier.mid\r\n");
     onPause = [this] { QFile::remove(drop); };
     EXPECT_EQ(deliver(), "");
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(read(drop), SongDelivery::dropFileContent(song));
+    EXPECT_EQ(ReadFileBytes(drop), SongDelivery::dropFileContent(song));
 }
 
 TEST_F(Delivery, RefusesLineBreaksAndMissingFolders) {
@@ -157,7 +149,7 @@ TEST_F(Delivery, RefusesLineBreaksAndMissingFolders) {
 TEST_F(Delivery, APlayerThatCannotStartIsReportedButTheSongStays) {
     startWorks = false;
     EXPECT_TRUE(deliver().contains("could not be started"));
-    EXPECT_EQ(read(drop), SongDelivery::dropFileContent(song));
+    EXPECT_EQ(ReadFileBytes(drop), SongDelivery::dropFileContent(song));
 }
 
 } // namespace
