@@ -13,9 +13,10 @@ DropFile ParseDropFile(const QByteArray& content) {
         drop.record.chop(1);
     if (end1 < 0 || end1 + 1 >= content.size())
         return drop;
-    drop.complete = true;
     const QByteArray rest = content.sliced(end1 + 1);
     const qsizetype end2 = rest.indexOf('\n');
+    // Without its line end, line 2 may still be in the writing.
+    drop.complete = end2 >= 0;
     drop.music = end2 < 0 ? rest : rest.first(end2);
     if (drop.music.endsWith('\r'))
         drop.music.chop(1);

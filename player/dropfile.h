@@ -10,7 +10,7 @@
 struct DropFile {
     QByteArray record;
     QByteArray music;
-    // Both lines are there: line 1 ends with a line end and line 2 follows.
+    // Both lines are there, each ended by its line end.
     bool complete = false;
 };
 

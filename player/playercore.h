@@ -124,7 +124,7 @@ private:
         QDateTime modified;
     };
     std::optional<Stamp> m_undeleted;
-    // A drop file seen with fewer than two lines: it may still be in the
+    // A drop file seen without both line ends: it may still be in the
     // writing, so it is taken as it stands only when the next look finds it
     // unchanged.
     std::optional<QByteArray> m_incomplete;

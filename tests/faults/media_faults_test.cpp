@@ -1,0 +1,122 @@
+// The player on the real media back end with music and background video
+// that are missing or are no media at all: it takes the song, keeps
+// ticking and closes.
+#include "faultfs.h"
+#include "playercore.h"
+#include "qtmediaplayer.h"
+#include "qtprinters.h"
+#include "recordingview.h"
+#include "songrecord.h"
+#include "treesnapshot.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BadMedia {
+    const char* name;
+    const char* music; // file in the program folder
+    QByteArray musicBytes;
+    const char* video;
+    QByteArray videoBytes;
+};
+void PrintTo(const BadMedia& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadMediaTest : public ::testing::TestWithParam<BadMedia> {};
+
+// Runs the event loop until `timer` has fired `count` times, or at most
+// `limitMs`; true when it did.
+bool waitForTicks(QTimer& timer, int count, int limitMs) {
+    QEventLoop loop;
+    int seen = 0;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        if (++seen >= count)
+            loop.quit();
+    });
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return seen >= count;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+TEST_P(BadMediaTest, PlayerKeepsTickingAndTakesTheNextSong) {
+    const BadMedia& c = GetParam();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir prog(root.filePath("prog"));
+    ASSERT_TRUE(prog.mkpath("."));
+    const QString music = prog.filePath(c.music);
+    const QString video = prog.filePath(c.video);
+    if (!c.musicBytes.isNull()) {
+        ASSERT_TRUE(writeFile(music, c.musicBytes));
+    }
+    if (!c.videoBytes.isNull()) {
+        ASSERT_TRUE(writeFile(video, c.videoBytes));
+    }
+    // Settings that name the bad video; the song names the bad music.
+    ASSERT_TRUE(writeFile(prog.filePath("sonvela.ini"),
+                          ".VnAvant\r\n 14.25 \r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\n 49152 \r\n "
+                          "16777215 \r\n 0 \r\n" +
+                              video.toLocal8Bit() + "\r\n"));
+    const QList<QByteArray> lines = {"5.000000 </Title>", "10 Line one"};
+    ASSERT_TRUE(writeFile(prog.filePath("sonvela.dat"),
+                          EscapeSongRecord(BuildSongRecord("Rain", "Me", lines)) + "\r\n" +
+                              music.toLocal8Bit() + "\r\n"));
+    const TreeSnapshot before = SnapshotTree(root.path());
+
+    QtMediaPlayer musicPlayer(false);
+    QtMediaPlayer videoPlayer(true);
+    RecordingView view;
+    PlayerCore core(prog.path(), musicPlayer, videoPlayer, view);
+    core.initialize();
+    core.load();
+    ASSERT_EQ(core.tenbai(), "Rain");
+    ASSERT_TRUE(core.Timer1.isActive());
+
+    // The display timer runs on while the back end fails.
+    EXPECT_TRUE(waitForTicks(core.Timer1, 200, 20000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return musicPlayer.playState() != MediaPlayer::Playing; }, 20000));
+    EXPECT_EQ(view.lines[0].text, "Rain");
+    EXPECT_EQ(view.lines[1].text, "Me");
+    EXPECT_EQ(view.label3, musicPlayer.currentPositionString());
+
+    // The next song is taken as usual.
+    ASSERT_TRUE(writeFile(prog.filePath("sonvela.dat"),
+                          EscapeSongRecord(BuildSongRecord("Snow", "You", lines)) + "\r\n" +
+                              music.toLocal8Bit() + "\r\n"));
+    core.pollIntake();
+    EXPECT_TRUE(waitForTicks(core.Timer1, 50, 20000));
+    EXPECT_EQ(view.lines[0].text, "Snow");
+    EXPECT_FALSE(QFile::exists(prog.filePath("sonvela.dat")));
+
+    core.closeSequence();
+    EXPECT_FALSE(core.Timer1.isActive());
+    const QStringList allowed = {"prog/sonvela.dat", "prog/sonvela.ini", "prog/sonvex",
+                                 "prog/sonvex/Rain.dat", "prog/sonvex/Snow.dat"};
+    EXPECT_EQ(UnexpectedChanges(before, SnapshotTree(root.path()), allowed), QStringList());
+}
+
+const BadMedia kBadMedia[] = {
+    {"MissingMusicAndVideo", "gone.mp3", QByteArray(), "gone.webm", QByteArray()},
+    {"NoiseAsMusicAndVideo", "noise.mp3", RandomBytes(31, 64 * 1024), "noise.webm",
+     RandomBytes(32, 64 * 1024)},
+    {"BrokenMidiAndEmptyVideo", "broken.mid", "MThd" + RandomBytes(33, 4096), "empty.webm", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, BadMediaTest, ::testing::ValuesIn(kBadMedia),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
