@@ -12,7 +12,7 @@ packages=(
   gstreamer1.0-tools timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-fonttools fonts-dejavu-core
-  xvfb xauth x11-utils xdotool imagemagick
+  xvfb xauth x11-utils xdotool imagemagick libxcb1-dev
   clang libclang-rt-14-dev
 )
 
