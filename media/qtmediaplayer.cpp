@@ -21,6 +21,8 @@ QUrl mediaUrl(const QString& text) {
         return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
     return QUrl::fromUserInput(text, QDir::currentPath(), QUrl::AssumeLocalFile);
 }
+// How often a playing medium is looked at for a stall.
+constexpr int kStallCheckMs = 1000;
 } // namespace
 
 QtMediaPlayer::QtMediaPlayer(bool withVideo, QObject* parent)
@@ -30,6 +32,12 @@ QtMediaPlayer::QtMediaPlayer(bool withVideo, QObject* parent)
     m_player->setAudioOutput(m_audio);
     // A failed medium reads stopped, never playing.
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { m_player->stop(); });
+    // The stall watch runs only while QMediaPlayer plays, once a second.
+    m_clock.start();
+    m_stallTimer.setInterval(kStallCheckMs);
+    connect(&m_stallTimer, &QTimer::timeout, this, &QtMediaPlayer::checkStall);
+    connect(m_player, &QMediaPlayer::playbackStateChanged, this, &QtMediaPlayer::watchStateChanged);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::resumeAfterReopen);
     if (withVideo) {
         m_video = new QVideoWidget;
         m_video->setAspectRatioMode(Qt::KeepAspectRatio);
@@ -48,6 +56,9 @@ void QtMediaPlayer::release() {
     m_midi.reset();
     m_player->stop();
     m_player->setSource(QUrl());
+    m_stallWatch.reset();
+    m_stallReopens = 0;
+    m_resumeAtMs = -1;
 }
 
 void QtMediaPlayer::setURL(const QString& url) {
@@ -112,6 +123,7 @@ double QtMediaPlayer::currentPosition() const {
 void QtMediaPlayer::setCurrentPosition(double seconds) {
     if (!std::isfinite(seconds))
         return;
+    m_resumeAtMs = -1;
     if (m_midi)
         m_midi->setPosition(seconds);
     else
@@ -181,6 +193,61 @@ QWidget* QtMediaPlayer::videoWidget() {
 
 double QtMediaPlayer::outputPeak() const {
     return m_midi ? m_midi->outputPeak() : -1.0;
+}
+
+void QtMediaPlayer::setStallPolicy(const StallWatch::Policy& policy) {
+    m_stallWatch = StallWatch(policy);
+}
+
+void QtMediaPlayer::watchStateChanged() {
+    checkStall();
+    if (m_player->playbackState() == QMediaPlayer::PlayingState)
+        m_stallTimer.start();
+    else
+        m_stallTimer.stop();
+}
+
+void QtMediaPlayer::checkStall() {
+    const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
+    const StallWatch::Look look{m_clock.elapsed(), m_player->position(), m_player->duration(),
+                                m_player->playbackState() == QMediaPlayer::PlayingState,
+                                status == QMediaPlayer::LoadedMedia ||
+                                    status == QMediaPlayer::BufferedMedia};
+    if (m_stallWatch.observe(look))
+        reopenStalled();
+}
+
+// Only a fresh source gets a stuck GStreamer pipeline going again; volume,
+// mute and the picture's settings live outside it and stay.
+void QtMediaPlayer::reopenStalled() {
+    const QUrl source = m_player->source();
+    const qint64 at = m_player->position();
+    m_player->stop();
+    m_player->setSource(QUrl());
+    m_resumeAtMs = at > 0 ? at : -1;
+    m_player->setSource(source);
+    ++m_stallReopens;
+    m_player->play();
+}
+
+void QtMediaPlayer::resumeAfterReopen() {
+    if (m_resumeAtMs < 0)
+        return;
+    switch (m_player->mediaStatus()) {
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::BufferedMedia:
+        if (m_player->isSeekable())
+            m_player->setPosition(m_resumeAtMs);
+        // Seekability may be known only once buffered.
+        if (m_player->isSeekable() || m_player->mediaStatus() == QMediaPlayer::BufferedMedia)
+            m_resumeAtMs = -1;
+        break;
+    case QMediaPlayer::InvalidMedia:
+        m_resumeAtMs = -1;
+        break;
+    default:
+        break;
+    }
 }
 
 // Every press on the picture is a MouseDown; a double click is a DoubleClick.

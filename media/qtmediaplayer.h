@@ -1,8 +1,11 @@
 #pragma once
 
 #include "mediaplayer.h"
+#include "stallwatch.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -16,7 +19,8 @@ class QVideoWidget;
 // comparable with other music; everything else through QMediaPlayer.
 // playState reads 0 (undefined) until the first URL put and after close,
 // then 1 stopped, 2 paused, 3 playing. Media that are missing or cannot be
-// played read stopped.
+// played read stopped. A medium that reads playing but stops moving is
+// opened again and goes on where it stood (see StallWatch).
 class QtMediaPlayer : public MediaPlayer {
     Q_OBJECT
 public:
@@ -51,11 +55,20 @@ public:
     // where this back end measures it (MIDI); -1 elsewhere.
     double outputPeak() const;
 
+    // How stalls are told apart; the default suits every medium.
+    void setStallPolicy(const StallWatch::Policy& policy);
+    // Times the current medium was opened again after a stall.
+    int stallReopens() const { return m_stallReopens; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void release();
+    void watchStateChanged();
+    void checkStall();
+    void reopenStalled();
+    void resumeAfterReopen();
 
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_audio = nullptr;
@@ -67,4 +80,9 @@ private:
     bool m_mute = false;
     bool m_stretchToFit = false;
     bool m_fullScreen = false; // kept for an instance without video
+    StallWatch m_stallWatch;
+    QTimer m_stallTimer;
+    QElapsedTimer m_clock;
+    int m_stallReopens = 0;
+    qint64 m_resumeAtMs = -1; // position to go back to once reopened
 };

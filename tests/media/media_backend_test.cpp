@@ -197,6 +197,64 @@ const MidiLevelCase kMidiLevels[] = {
 INSTANTIATE_TEST_SUITE_P(Songs, MidiLoudnessLevel, ::testing::ValuesIn(kMidiLevels),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A policy under which no progress counts makes the real back end take the
+// path of a stalled medium.
+TEST(QtMediaPlayerStall, StalledMediumIsReopenedWithItsSettingsAndEndsStopped) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tone.wav"));
+    ASSERT_TRUE(writeBytes(file, wavTone(8)));
+
+    QtMediaPlayer player(true);
+    StallWatch::Policy policy;
+    policy.stallMs = 2500;
+    policy.minMoveMs = 3600 * 1000;
+    player.setStallPolicy(policy);
+    player.setVolume(30);
+    player.setMute(true);
+    player.setStretchToFit(true);
+    player.setURL(file);
+    ASSERT_TRUE(waitUntil([&] { return player.stallReopens() == 1; }, 10000));
+    EXPECT_EQ(player.playState(), MediaPlayer::Playing);
+    EXPECT_EQ(player.URL(), file);
+    EXPECT_EQ(player.volume(), 30);
+    EXPECT_TRUE(player.mute());
+    EXPECT_TRUE(player.autoStart());
+    EXPECT_TRUE(player.stretchToFit());
+    auto* picture = qobject_cast<QVideoWidget*>(player.videoWidget());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->aspectRatioMode(), Qt::IgnoreAspectRatio);
+
+    // It goes on where it stood (at least 2.5 s in), not from the start.
+    ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > 0.0; }, 5000));
+    EXPECT_GT(player.currentPosition(), 1.5);
+    EXPECT_TRUE(waitUntil([&] { return player.playState() == MediaPlayer::Stopped; }, 15000))
+        << "the medium did not end";
+    spin(1500);
+    EXPECT_EQ(player.playState(), MediaPlayer::Stopped) << "an ended medium was opened again";
+    EXPECT_EQ(player.stallReopens(), 1) << "the second wait (5 s) outlasts the medium";
+}
+
+TEST(QtMediaPlayerStall, PausedOrPlayingMediumIsNeverReopened) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tone.wav"));
+    ASSERT_TRUE(writeBytes(file, wavTone(10)));
+
+    QtMediaPlayer player(false);
+    player.setURL(file);
+    ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > 0.5; }, 10000));
+    player.pause();
+    spin(200);
+    const double held = player.currentPosition();
+    spin(3500);
+    EXPECT_EQ(player.playState(), MediaPlayer::Paused);
+    EXPECT_NEAR(player.currentPosition(), held, 0.05);
+    player.play();
+    spin(3000);
+    EXPECT_EQ(player.playState(), MediaPlayer::Playing);
+    EXPECT_GT(player.currentPosition(), held + 2.0);
+    EXPECT_EQ(player.stallReopens(), 0);
+}
+
 TEST(QtMediaPlayerVideo, PressesOnThePictureBecomeMouseDownAndDoubleClick) {
     QtMediaPlayer player(true);
     QWidget window;
