@@ -36,19 +36,8 @@ trap cleanup EXIT
 cp -r "$build/bin/." "$folder/"
 "$build/tools/demo-drop-file" "$repo/assets/demo/demo-song.txt" "$folder/demo.mid" "$folder"
 
-# A free display number.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-  display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 800x640x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+. "$repo/tools/xvfb.sh"
+start_xvfb 800x640x24
 
 "$folder/Sonvela" >"$folder/player.log" 2>&1 &
 player_pid=$!

@@ -29,19 +29,8 @@ export HOME=$session/home XDG_CONFIG_HOME=$session/home/.config
 export XDG_DATA_HOME=$session/home/.local/share XDG_CACHE_HOME=$session/cache
 export XDG_RUNTIME_DIR=$session/run
 
-# A free display number.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-  display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+. "$repo/tools/xvfb.sh"
+start_xvfb 1280x1024x24
 
 # Each benchmark prints its figures; the programs' own chatter (no sound
 # card, no audio server) goes to a log shown only when a benchmark fails.
