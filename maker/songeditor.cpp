@@ -78,13 +78,8 @@ void SongEditor::updateSelectedLine(const QByteArray& line) {
 }
 
 void SongEditor::importMusic() {
-    m_cd.Filter = QStringLiteral("Midi files|*.mid|MP3 files|*.mp3|All files (*.*)|*.*|");
-    m_cd.FilterIndex = 2;
-    m_cd.DefaultExt = QStringLiteral("mp3");
-    m_cd.Flags = 561156;
-    m_cd.DialogTitle = QStringLiteral("Select the source file ");
-    m_cd.FileName.clear();
-    m_cd.CancelError = false;
+    m_cd.setFileDialog(QStringLiteral("Midi files|*.mid|MP3 files|*.mp3|All files (*.*)|*.*|"), 2,
+                       QStringLiteral("mp3"), 561156, QStringLiteral("Select the source file "));
     m_cd.ShowOpen();
     m_player.setURL(m_cd.FileName);
     m_bainhac = m_cd.FileName;
@@ -108,13 +103,8 @@ void SongEditor::save() {
 }
 
 void SongEditor::open() {
-    m_cd.Filter = QStringLiteral("Sonvela files|*.svl");
-    m_cd.FilterIndex = 1;
-    m_cd.DefaultExt = QStringLiteral("svl");
-    m_cd.Flags = 561156;
-    m_cd.DialogTitle = QStringLiteral("Select the source file ");
-    m_cd.FileName.clear();
-    m_cd.CancelError = false;
+    m_cd.setFileDialog(QStringLiteral("Sonvela files|*.svl"), 1, QStringLiteral("svl"), 561156,
+                       QStringLiteral("Select the source file "));
     m_cd.ShowOpen();
     const QString filename = m_cd.FileName;
     if (filename.isEmpty())

@@ -17,13 +17,8 @@ QByteArray DefaultSongAuthor(const QDate& today, const QLocale& locale) {
 }
 
 bool SaveTextControl(const QByteArray& TB, CommonDialog& cd, QString& filename) {
-    cd.Filter = QStringLiteral("Sonvela files|*.svl");
-    cd.FilterIndex = 1;
-    cd.DefaultExt = QStringLiteral("svl");
-    cd.Flags = 34822;
-    cd.DialogTitle = QStringLiteral("Select the destination file ");
-    cd.FileName = filename;
-    cd.CancelError = false;
+    cd.setFileDialog(QStringLiteral("Sonvela files|*.svl"), 1, QStringLiteral("svl"), 34822,
+                     QStringLiteral("Select the destination file "), filename);
     cd.ShowSave();
     filename = cd.FileName;
     if (filename.isEmpty())

@@ -36,13 +36,8 @@ void WebExport::exportHtml() {
     const QByteArray page = snippet();
 
     CommonDialog& cd = m_editor.cd();
-    cd.Filter = QStringLiteral("HTML files|*.htm");
-    cd.FilterIndex = 1;
-    cd.DefaultExt = QStringLiteral("htm");
-    cd.DialogTitle = QStringLiteral("Select the destination file ");
-    cd.FileName.clear();
-    cd.CancelError = false;
-    cd.Flags = 34822;
+    cd.setFileDialog(QStringLiteral("HTML files|*.htm"), 1, QStringLiteral("htm"), 34822,
+                     QStringLiteral("Select the destination file "));
     cd.ShowSave();
     const QString filename = cd.FileName;
     if (filename.isEmpty())

@@ -1,6 +1,7 @@
 #include "controlpanel.h"
 
 #include "commondialog.h"
+#include "fontselect.h"
 #include "mediaplayer.h"
 #include "panelview.h"
 #include "playercore.h"
@@ -89,38 +90,13 @@ void ControlPanel::chooseTextBackground() {
 }
 
 void ControlPanel::chooseFont() {
-    const PlayerSettings& now = m_core.settings();
-    m_dialog.Flags = FontFlags;
-    m_dialog.Min = 8;
-    m_dialog.Max = 80;
-    m_dialog.FontName = now.fontName;
-    m_dialog.FontSize = now.fontSize;
-    m_dialog.FontBold = now.bold;
-    m_dialog.FontItalic = now.italic;
-    m_dialog.FontUnderline = now.underline;
-    m_dialog.FontStrikethru = now.strikethrough;
-    m_dialog.CancelError = false;
-    m_dialog.ShowFont();
-
     // A cancel hands back the font of dong1; both lines take it either way.
-    QFont font(m_dialog.FontName);
-    font.setBold(m_dialog.FontBold);
-    font.setItalic(m_dialog.FontItalic);
-    if (m_dialog.FontSize > 0)
-        font.setPointSizeF(m_dialog.FontSize);
-    font.setUnderline(m_dialog.FontUnderline);
-    font.setStrikeOut(m_dialog.FontStrikethru);
-    m_core.setDisplayFont(font);
+    m_core.setDisplayFont(FontSelect(m_dialog, DisplayFont(m_core.settings())));
 }
 
 void ControlPanel::chooseBackgroundVideo() {
-    m_dialog.Filter = QStringLiteral("All files (*.*)|*.*|");
-    m_dialog.FilterIndex = 1;
-    m_dialog.DefaultExt = QStringLiteral("*");
-    m_dialog.Flags = VideoFlags;
-    m_dialog.DialogTitle = QStringLiteral("Select the source file ");
-    m_dialog.FileName.clear();
-    m_dialog.CancelError = false;
+    m_dialog.setFileDialog(QStringLiteral("All files (*.*)|*.*|"), 1, QStringLiteral("*"),
+                           VideoFlags, QStringLiteral("Select the source file "));
     m_dialog.ShowOpen();
     if (m_dialog.FileName.isEmpty())
         return;

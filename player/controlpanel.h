@@ -58,7 +58,6 @@ public:
     // DoubleClick of the background video.
     void videoDoubleClick();
 
-    static constexpr int FontFlags = 0x12101;
     static constexpr int VideoFlags = 0x89004;
 
 private:

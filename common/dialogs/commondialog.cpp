@@ -3,6 +3,17 @@
 #include <QDir>
 #include <QFileInfo>
 
+void CommonDialog::setFileDialog(const QString& filter, int filterIndex, const QString& defaultExt,
+                                 int flags, const QString& title, const QString& fileName) {
+    Filter = filter;
+    FilterIndex = filterIndex;
+    DefaultExt = defaultExt;
+    Flags = flags;
+    DialogTitle = title;
+    FileName = fileName;
+    CancelError = false;
+}
+
 bool CommonDialog::ShowOpen() {
     return finishFile(runFile(Open));
 }

@@ -53,6 +53,11 @@ public:
 
     virtual ~CommonDialog() = default;
 
+    // Sets up a file dialog: filter, filter index, default extension, flags,
+    // title and starting file name; cancel is not an error.
+    void setFileDialog(const QString& filter, int filterIndex, const QString& defaultExt, int flags,
+                       const QString& title, const QString& fileName = QString());
+
     // Unless OFNNoChangeDir is among the Flags, a completed file dialog
     // leaves the process's current folder at the chosen file's folder.
     bool ShowOpen();

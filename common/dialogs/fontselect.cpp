@@ -3,7 +3,8 @@
 #include "commondialog.h"
 
 QFont FontSelect(CommonDialog& cd, const QFont& current) {
-    cd.Flags = 73985;
+    cd.Flags = CommonDialog::CFScreenFonts | CommonDialog::CFEffects | CommonDialog::CFLimitSize |
+               CommonDialog::CFForceFontExist;
     cd.Min = 8;
     cd.Max = 80;
     cd.FontName = current.family();
