@@ -9,23 +9,12 @@ bool isNormalFile(const QFileInfo& info) {
     return info.isFile() && !info.isHidden();
 }
 
-bool hasWildcard(const QString& name) {
-    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
-}
-
 } // namespace
 
 bool FileExists(const QString& path) {
     if (path.isEmpty())
         return false;
-    const QFileInfo info(QDir::fromNativeSeparators(path));
-    if (!hasWildcard(info.fileName()))
-        return isNormalFile(info);
-    const QDir folder = info.dir();
-    if (hasWildcard(folder.path()) || !folder.exists())
-        return false;
-    // QDir::Files without QDir::Hidden/System skips hidden and special files.
-    return !folder.entryList({info.fileName()}, QDir::Files).isEmpty();
+    return isNormalFile(QFileInfo(QDir::fromNativeSeparators(path)));
 }
 
 bool FolderExists(const QString& path) {
@@ -40,4 +29,17 @@ QString JoinPath(const QString& folder, const QString& name) {
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
         return folder + name;
     return folder + QLatin1Char('/') + name;
+}
+
+bool IsInsideWithoutLinks(const QString& folder, const QString& path) {
+    const QString root = QDir::cleanPath(QDir(QDir::fromNativeSeparators(folder)).absolutePath());
+    QString part = QDir::cleanPath(QDir(root).absoluteFilePath(QDir::fromNativeSeparators(path)));
+    if (part == root || !part.startsWith(root + QLatin1Char('/')))
+        return false;
+    while (part != root) {
+        if (QFileInfo(part).isSymLink())
+            return false;
+        part = QFileInfo(part).path();
+    }
+    return true;
 }

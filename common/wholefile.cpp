@@ -1,20 +1,40 @@
 #include "wholefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
-std::optional<QByteArray> ReadWholeFile(const QString& path) {
+ReadRefusal WholeFileRefusal(const QString& path, qint64 maxBytes) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return ReadRefusal::Missing;
+    if (!info.isFile())
+        return ReadRefusal::NotAFile;
+    if (info.size() > maxBytes)
+        return ReadRefusal::TooLarge;
+    return ReadRefusal::None;
+}
+
+std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
+    // Checked before opening: opening a pipe would wait for a writer.
+    if (WholeFileRefusal(path, maxBytes) != ReadRefusal::None)
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // The file may have grown since it was looked at.
+    QByteArray content = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError || content.size() > maxBytes)
         return std::nullopt;
     return content;
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    // QSaveFile resolves links and would write to their targets.
+    if (QFileInfo(path).isSymLink())
+        return false;
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // commit() misses a buffered write that fails to reach the disk: flushed

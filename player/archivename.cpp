@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString Extension = QStringLiteral(".dat");
@@ -44,7 +46,11 @@ qsizetype storedLength(const QString& name, FileNameRules rules) {
 QString ArchiveFileName(const QString& title, FileNameRules rules) {
     if (title.isEmpty())
         return {};
-    QString name = title;
+    // Cut first: no stored name is longer in characters than in units, so
+    // the fix-up below only ever works on a name of about MaxNameLength.
+    QString name = title.first(std::min(title.size(), MaxNameLength));
+    if (!name.isEmpty() && name.back().isHighSurrogate())
+        name.chop(1);
     for (QChar& c : name) {
         if (refused(c, rules))
             c = QLatin1Char('_');

@@ -9,7 +9,15 @@ void ClickImage::mousePressEvent(QMouseEvent* event) {
 
 void ClickImage::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseUp(event->button());
-    if (rect().contains(event->position().toPoint()))
+    const bool click = !m_doubleClickHeld && rect().contains(event->position().toPoint());
+    m_doubleClickHeld = false;
+    if (click)
         emit clicked();
+    event->accept();
+}
+
+void ClickImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    m_doubleClickHeld = true;
+    emit doubleClicked();
     event->accept();
 }

@@ -4,7 +4,8 @@
 
 // An image control: shows a picture and reports mouse presses and releases.
 // A release is reported wherever the pointer then is, as the press grabs
-// the mouse.
+// the mouse. The second press of a double click is a double click, not a
+// press, and its release is no click.
 class ClickImage : public QLabel {
     Q_OBJECT
 public:
@@ -14,8 +15,13 @@ signals:
     void mouseDown(Qt::MouseButton button);
     void mouseUp(Qt::MouseButton button);
     void clicked();
+    void doubleClicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_doubleClickHeld = false;
 };

@@ -2,7 +2,6 @@
 #include "playercore.h"
 
 #include "mediaplayer.h"
-#include "timedline.h"
 
 void PlayerCore::displayTick() {
     if (m_video.fullScreen())
@@ -22,7 +21,7 @@ void PlayerCore::displayTick() {
         m_view.setTimeText(m_timeText);
     }
 
-    const int i = hientai(m_music.currentPosition(), m_loi);
+    const int i = m_lineTimes.current(m_music.currentPosition());
     const qint32 active = m_settings.activecolor;
     const qint32 inactive = m_settings.inactivecolor.value();
     // A line past the end of `loi` reads as the empty text.

@@ -25,7 +25,7 @@ DropFile ParseDropFile(const QByteArray& content) {
 
 DropFileOps DropFileOps::real() {
     DropFileOps ops;
-    ops.read = ReadWholeFile;
+    ops.read = [](const QString& path) { return ReadWholeFile(path, kMaxSongFileBytes); };
     ops.write = WriteWholeFile;
     ops.remove = [](const QString& path) { return QFile::remove(path); };
     ops.modified = [](const QString& path) {

@@ -62,9 +62,9 @@ MainWindow::MainWindow(const QString& programFolder, MediaPlayer& music, MediaPl
     : QWidget(parent, Qt::FramelessWindowHint), m_core(programFolder, music, video, *this),
       m_ownDialog(dialog ? nullptr : std::make_unique<QtCommonDialog>(this)),
       m_ownBoxes(boxes ? nullptr : std::make_unique<QtMessageBoxes>(this)),
+      m_boxes(boxes ? *boxes : *m_ownBoxes),
       m_panel(m_core, music, video, *this, dialog ? *dialog : *m_ownDialog),
-      m_library(m_core, music, boxes ? *boxes : *m_ownBoxes),
-      m_cursor([] { return QCursor::pos(); }),
+      m_library(m_core, music, m_boxes), m_cursor([] { return QCursor::pos(); }),
       m_skin(SkinPictures::skin(QStringLiteral("window"))) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Sonvela"));
@@ -291,6 +291,12 @@ void MainWindow::setLevelWidth(int twips) {
 
 void MainWindow::setAnimationFrame(int index) {
     Picture8->setPixmap(nhay.value(index));
+}
+
+void MainWindow::showNotice(const QString& text) {
+    // Shown once the running intake or tick has ended: the box waits for
+    // the user, and nothing may run between an intake's steps.
+    QTimer::singleShot(0, this, [this, text] { m_boxes.warning(text); });
 }
 
 void MainWindow::setSongData(const QByteArray& title, const QByteArray& author,

@@ -58,6 +58,7 @@ public:
     void setAnimationFrame(int index) override;
     void setSongData(const QByteArray& title, const QByteArray& author,
                      const QList<QByteArray>& lines) override;
+    void showNotice(const QString& text) override;
 
     // PanelView
     bool panelVisible() const override;
@@ -135,6 +136,7 @@ private:
     PlayerCore m_core;
     std::unique_ptr<CommonDialog> m_ownDialog;
     std::unique_ptr<MessageBoxes> m_ownBoxes;
+    MessageBoxes& m_boxes;
     ControlPanel m_panel;
     SongLibrary m_library;
     WindowDrag m_drag;

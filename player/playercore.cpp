@@ -13,7 +13,7 @@ PlayerCore::PlayerCore(const QString& programFolder, MediaPlayer& music, MediaPl
     : QObject(parent), m_folder(programFolder), m_music(music), m_video(video), m_view(view),
       m_lines(view), m_ops(DropFileOps::real()),
       m_random([] { return QRandomGenerator::global()->generateDouble(); }),
-      m_settings(PlayerSettings::defaults(programFolder)) {
+      m_settings(PlayerSettings::defaults(programFolder)), m_lock(programFolder) {
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(1);

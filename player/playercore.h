@@ -2,6 +2,8 @@
 
 #include "displaylines.h"
 #include "dropfile.h"
+#include "linetimes.h"
+#include "playerlock.h"
 #include "playersettings.h"
 #include "playerview.h"
 
@@ -42,11 +44,15 @@ public:
 
     // Intake steps, also for the playlist's Play.
     // Reads a drop file's lines: music first, then the record's check and
-    // split. True when the record was accepted.
+    // split. A music value that may not reach the media engine is refused
+    // before the engine sees it, with the reason on the display lines. True
+    // when the music and the record were accepted.
     bool readSong(const DropFile& drop, bool keepUrl1);
     // `Label1` takes the current title.
     void showTitleOnPanel();
     // Copies a taken drop file's bytes to the archive under the current title.
+    // Nothing is written through a link or outside the archive folder; the
+    // view is told when that refuses the copy.
     bool archiveSong(const QByteArray& content);
     // Deletes the drop file; one that stays is not taken again.
     void deleteDropFile(const QByteArray& content);
@@ -98,6 +104,9 @@ private:
     // The drop file's bytes when one is to be taken now.
     std::optional<QByteArray> lookForDropFile();
     void showRejected();
+    void showRefusedMusic(const QString& reason);
+    // A drop file too large to be a song: shown as a rejected record, deleted.
+    bool rejectOversized(const QString& path);
     void applySettings();
 
     QString m_folder;
@@ -112,11 +121,13 @@ private:
     QByteArray m_tenbai;
     QByteArray m_nguoilam;
     QList<QByteArray> m_loi;
+    LineTimes m_lineTimes; // the times of m_loi, read once per song
     QString m_url1;
     QString m_timeText;
     bool m_timeTextSet = false;
     quint8 m_animframe = 0;
     bool m_unloaded = false;
+    PlayerLock m_lock; // held while the player runs
 
     // A drop file that was taken but could not be deleted.
     struct Stamp {

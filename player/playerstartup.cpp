@@ -17,7 +17,10 @@ void PlayerCore::initialize() {
 
     // The running marker: a copy of the settings file as it stands, or an
     // empty file when there is none.
-    WriteWholeFile(markerPath(), ReadWholeFile(settingsPath()).value_or(QByteArray()));
+    WriteWholeFile(markerPath(),
+                   ReadWholeFile(settingsPath(), kMaxSettingsBytes).value_or(QByteArray()));
+    // The marker outlives a player that was killed; the lock does not.
+    m_lock.hold();
 
     // Design-time captions and colours of the display labels.
     m_lines.setColor(PlayerView::Dong1, 0x0000C000);
@@ -61,4 +64,5 @@ void PlayerCore::unload() {
     Timer2.stop();
     Timer3.stop();
     QFile::remove(markerPath());
+    m_lock.release();
 }

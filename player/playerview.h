@@ -24,6 +24,9 @@ public:
     virtual void setLevelWidth(int twips) = 0;          // `Picture7`
     virtual void setAnimationFrame(int index) = 0;      // `Picture8` takes `nhay`(index)
 
+    // A message the singer should read that needs no answer.
+    virtual void showNotice(const QString& text) = 0;
+
     // The hidden controls `tenbai`, `nguoilam` and `loi` (TCVN3 bytes).
     virtual void setSongData(const QByteArray& title, const QByteArray& author,
                              const QList<QByteArray>& lines) = 0;

@@ -14,7 +14,8 @@ QString withSeparator(const QString& folder) {
 }
 
 QDir::Filters filtersFor(int attributes) {
-    QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot;
+    // Links are never followed: they may lead out of the archive.
+    QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks;
     if (attributes & SongFiles::Hidden)
         filters |= QDir::Hidden;
     if (attributes & SongFiles::System)

@@ -23,8 +23,8 @@ QStringList ListSubfolders(const QString& folder, int attributes, bool fullpaths
 
 // Appends to `list` the name, without its ".dat", of every song file under
 // `folder` and all its subfolders, hidden subfolders included, depth first.
-// Hidden song files are not listed. A folder reached again through a link is
-// not searched twice.
+// Hidden song files are not listed. Links, to files or folders, are neither
+// listed nor entered.
 void FindSongFiles(const QString& folder, QStringList& list);
 
 // The list's own order: alphabetical, letter case aside; names that differ

@@ -4,8 +4,10 @@
 #include "archivename.h"
 #include "fileutil.h"
 #include "mediaplayer.h"
+#include "musicsource.h"
 #include "songrecord.h"
 #include "tcvn3.h"
+#include "wholefile.h"
 
 #include <QDir>
 
@@ -16,6 +18,8 @@ std::optional<QByteArray> PlayerCore::lookForDropFile() {
         m_incomplete.reset();
         return std::nullopt;
     }
+    if (rejectOversized(path))
+        return std::nullopt;
     // Not readable yet (still being written, locked): the next look takes it.
     std::optional<QByteArray> content = m_ops.read(path);
     if (!content)
@@ -66,11 +70,26 @@ void PlayerCore::pollIntake() {
     restartBackgroundVideo();
 }
 
+bool PlayerCore::rejectOversized(const QString& path) {
+    if (WholeFileRefusal(path, kMaxSongFileBytes) != ReadRefusal::TooLarge)
+        return false;
+    showRejected();
+    m_ops.remove(path);
+    return true;
+}
+
 bool PlayerCore::readSong(const DropFile& drop, bool keepUrl1) {
     const QByteArray record = UnescapeSongRecord(drop.record);
     const QString music = QString::fromLocal8Bit(drop.music);
     if (keepUrl1)
         m_url1 = music;
+    const MusicSourceVerdict verdict = CheckMusicSource(music);
+    if (!verdict.allowed) {
+        // The old music stops: a new song has arrived, but it cannot play.
+        m_music.setURL(QString());
+        showRefusedMusic(verdict.reason);
+        return false;
+    }
     // The new music starts before the record is tested.
     m_music.setURL(music);
     if (!CheckSongRecord(record)) {
@@ -82,6 +101,7 @@ bool PlayerCore::readSong(const DropFile& drop, bool keepUrl1) {
     m_tenbai = std::move(song.title);
     m_nguoilam = std::move(song.author);
     m_loi = std::move(song.lines);
+    m_lineTimes = LineTimes(m_loi);
     m_view.setSongData(m_tenbai, m_nguoilam, m_loi);
     return true;
 }
@@ -91,6 +111,17 @@ void PlayerCore::showRejected() {
     m_lines.setColor(PlayerView::Dong2, ErrorColor);
     m_lines.showText(PlayerView::Dong1, QStringLiteral("Error while reading lyric data !"));
     m_lines.showText(PlayerView::Dong2, QStringLiteral("Please verify your HTML code..."));
+    setTimer1Enabled(false);
+}
+
+void PlayerCore::showRefusedMusic(const QString& reason) {
+    m_lines.setColor(PlayerView::Dong1, ErrorColor);
+    m_lines.setColor(PlayerView::Dong2, ErrorColor);
+    m_lines.showText(PlayerView::Dong1, QStringLiteral("This song's music cannot be played !"));
+    QString why = reason;
+    if (!why.isEmpty())
+        why[0] = why[0].toUpper();
+    m_lines.showText(PlayerView::Dong2, why);
     setTimer1Enabled(false);
 }
 
@@ -104,6 +135,12 @@ bool PlayerCore::archiveSong(const QByteArray& content) {
     const QString path = ArchiveFilePath(archiveFolder(), Tcvn3::toUnicode(m_tenbai));
     if (path.isEmpty())
         return false;
+    if (!IsInsideWithoutLinks(m_folder, path)) {
+        m_view.showNotice(QStringLiteral("The song was not kept in the archive: %1 or its folder "
+                                         "is a link, which the player never writes through.")
+                              .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
     QDir().mkpath(archiveFolder());
     return m_ops.write(path, content);
 }

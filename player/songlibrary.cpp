@@ -28,6 +28,9 @@ SongLibrary::SongLibrary(PlayerCore& core, MediaPlayer& music, MessageBoxes& box
 
 QStringList SongLibrary::entries() const {
     QStringList names;
+    // An archive folder that is a link leads out of the program folder.
+    if (QFileInfo(m_core.archiveFolder()).isSymLink())
+        return names;
     FindSongFiles(m_core.archiveFolder(), names);
     SortSongNames(names);
     return names;
@@ -39,8 +42,8 @@ QString SongLibrary::archiveFile(const QString& entry) const {
 
 void SongLibrary::play(const QString& entry) {
     const QString file = archiveFile(entry);
-    const std::optional<QByteArray> content =
-        FileExists(file) ? m_ops.read(file) : std::optional<QByteArray>();
+    const bool readable = FileExists(file) && IsInsideWithoutLinks(m_core.programFolder(), file);
+    const std::optional<QByteArray> content = readable ? m_ops.read(file) : std::nullopt;
     if (!content) {
         m_core.setTimer1Enabled(false);
         m_music.setURL(QString());

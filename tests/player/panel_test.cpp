@@ -4,7 +4,9 @@
 #include "twips.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <functional>
 
 namespace {
@@ -126,6 +128,31 @@ TEST_F(Panel, OpenMenuTogglesThePanelAndSetsTheLevelBarTo275) {
 
     click(window->Image25);
     EXPECT_FALSE(window->panelVisible());
+}
+
+// A double click is a click, then the double-click event on the second
+// press, which the images ignore: MENU opens the panel and leaves it open.
+TEST_F(Panel, DoubleClickOnAnImageCountsAsOneClick) {
+    const auto doubleClick = [](QWidget* image) {
+        const QPoint at = image->rect().center();
+        QTest::mouseClick(image, Qt::LeftButton, {}, at);
+        QTest::mousePress(image, Qt::LeftButton, {}, at);
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(at), image->mapToGlobal(QPointF(at)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(image, &event);
+        QTest::mouseRelease(image, Qt::LeftButton, {}, at);
+    };
+    int doubleClicks = 0;
+    QObject::connect(window->Image25, &ClickImage::doubleClicked,
+                     [&doubleClicks] { ++doubleClicks; });
+    doubleClick(window->Image25);
+    EXPECT_TRUE(window->panelVisible());
+    EXPECT_EQ(doubleClicks, 1);
+    doubleClick(window->Image25);
+    EXPECT_FALSE(window->panelVisible());
+    // The next single click is a click again.
+    click(window->Image25);
+    EXPECT_TRUE(window->panelVisible());
 }
 
 TEST_F(Panel, CloseImageOnlyHidesThePanel) {

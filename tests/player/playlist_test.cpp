@@ -206,4 +206,57 @@ TEST_F(Playlist, RemoveThatCannotDeleteKeepsTheEntryAndTellsTheUser) {
     EXPECT_EQ(readFile("sonvex/sub/deep.dat"), rain);
 }
 
+TEST_F(Playlist, TitlesHoldingPatternCharactersArchivePlayAndRemove) {
+    const QByteArray titles[] = {"Why? [live]", "A*[b]", "50% off", "a]b["};
+    startPlayer();
+    for (const QByteArray& title : titles) {
+        writeFile("sonvela.dat", dropFile(title, "/music/" + title + ".mid"));
+        core().pollIntake();
+    }
+    click(window->Image24);
+    ASSERT_TRUE(window->Form1);
+    form = window->Form1;
+    EXPECT_EQ(entries(), QStringList({"50% off", "A*[b]", "a]b[", "Why? [live]"}));
+    for (const QByteArray& title : titles) {
+        SCOPED_TRACE(title.toStdString());
+        core().setTimer1Enabled(false);
+        select(QString::fromLatin1(title));
+        click(form->Command1);
+        EXPECT_EQ(music.URL(), "/music/" + QString::fromLatin1(title) + ".mid");
+        EXPECT_EQ(core().tenbai(), title);
+        EXPECT_TRUE(core().Timer1.isActive());
+        click(form->Command2);
+        EXPECT_FALSE(entries().contains(QString::fromLatin1(title)));
+        EXPECT_FALSE(QFile::exists(path("sonvex/" + QString::fromLatin1(title) + ".dat")));
+    }
+    EXPECT_TRUE(archive().isEmpty());
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(Playlist, LinksInTheArchiveAreNeitherListedNorFollowed) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    QFile outsideSong(outside.filePath("stolen.dat"));
+    ASSERT_TRUE(outsideSong.open(QIODevice::WriteOnly));
+    outsideSong.write(rain);
+    outsideSong.close();
+    writeFile("sonvex/Snow.dat", snow);
+    ASSERT_TRUE(QFile::link(outside.path(), path("sonvex/.root")));
+    ASSERT_TRUE(QFile::link("/", path("sonvex/disk")));
+    ASSERT_TRUE(QFile::link(outside.filePath("stolen.dat"), path("sonvex/Linked.dat")));
+    openWith({});
+    EXPECT_EQ(entries(), QStringList({"Snow"}));
+
+    // A linked archive folder lists nothing and plays nothing from outside.
+    window->Form1->close();
+    window.reset();
+    ASSERT_TRUE(QDir(path("sonvex")).removeRecursively());
+    ASSERT_TRUE(QFile::link(outside.path(), path("sonvex")));
+    startPlayer();
+    EXPECT_TRUE(window->library().entries().isEmpty());
+    music.calls.clear();
+    window->library().play("stolen");
+    EXPECT_EQ(music.calls, QStringList({"URL="}));
+}
+
 } // namespace

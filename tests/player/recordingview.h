@@ -34,6 +34,7 @@ public:
         nguoilam = author;
         loi = songLines;
     }
+    void showNotice(const QString& text) override { notices << text; }
 
     Label lines[2];
     QFont font;
@@ -45,4 +46,5 @@ public:
     QByteArray tenbai;
     QByteArray nguoilam;
     QList<QByteArray> loi;
+    QStringList notices;
 };
