@@ -29,6 +29,9 @@ TEST(ArchiveFileName, PlainTitlesStayAndBadOnesBecomeSafeNames) {
         {"tab\there", FileNameRules::Posix, "tab_here.dat"},
         {"a\"b<c>d|e*f", FileNameRules::Windows, "a_b_c_d_e_f.dat"},
         {"con", FileNameRules::Windows, "_con.dat"},
+        {"CON ", FileNameRules::Windows, "_CON .dat"}, // Windows drops the blank
+        {"nul.txt", FileNameRules::Windows, "_nul.txt.dat"},
+        {"CON ", FileNameRules::Posix, "CON .dat"},
         {"Console", FileNameRules::Windows, "Console.dat"},
         {"", FileNameRules::Posix, ""},
         {"", FileNameRules::Windows, ""},
@@ -44,6 +47,21 @@ TEST(ArchiveFileName, OverLongTitleIsShortenedToAFileName) {
     EXPECT_LE(QFile::encodeName(posix).size(), 255);
     EXPECT_GE(QFile::encodeName(posix).size(), 253);
     EXPECT_EQ(ArchiveFileName(longTitle, FileNameRules::Windows).size(), 255);
+}
+
+TEST(ArchiveFileName, AHugeTitleIsCutBeforeItIsMadeSafe) {
+    // A megabyte title: surrogate pairs at the cut, refused characters, and a
+    // name that must still come out whole and short.
+    QString title = QStringLiteral("a/b") + QString(1 << 20, QChar(u'\u1ea1'));
+    title.insert(254, QString::fromUcs4(U"\U0001F600"));
+    for (FileNameRules rules : {FileNameRules::Posix, FileNameRules::Windows}) {
+        const QString name = ArchiveFileName(title, rules);
+        EXPECT_TRUE(name.startsWith("a_b"));
+        EXPECT_TRUE(name.endsWith(".dat"));
+        EXPECT_FALSE(name.chopped(4).back().isHighSurrogate());
+        EXPECT_LE(rules == FileNameRules::Posix ? QFile::encodeName(name).size() : name.size(),
+                  255);
+    }
 }
 
 TEST(ArchiveFilePath, NeverLeavesTheArchiveFolder) {

@@ -89,6 +89,27 @@ TEST(PlayerSettingsRead, ShortFileKeepsWhatItHasAndDefaultsTheRest) {
     EXPECT_EQ(s.url2, "/prog/sonvela.wav");
 }
 
+// The end of the last line is no further, empty line: what a file lacks
+// keeps its default, and an empty first line is no font name.
+TEST(PlayerSettingsRead, TheLastLineEndAddsNoEmptyLine) {
+    const QByteArray nineLines = InstallerForm.first(InstallerForm.lastIndexOf("C:\\"));
+    ASSERT_TRUE(nineLines.endsWith("\r\n"));
+    const struct {
+        QByteArray content;
+        QString fontName;
+        QString url2;
+    } cases[] = {
+        {"", ".VnAvant", "/prog/sonvela.wav"},     {"\r\n", "", "/prog/sonvela.wav"},
+        {"Arial\n", "Arial", "/prog/sonvela.wav"}, {nineLines, ".VnAvant", "/prog/sonvela.wav"},
+        {nineLines + "\r\n", ".VnAvant", ""},
+    };
+    for (const auto& c : cases) {
+        const PlayerSettings s = ParsePlayerSettings(c.content, "/prog", QLocale::c());
+        EXPECT_EQ(s.fontName, c.fontName) << c.content.toStdString();
+        EXPECT_EQ(s.url2, c.url2) << c.content.toStdString();
+    }
+}
+
 TEST(PlayerSettingsWrite, NumberFormWithTheRegionsSeparator) {
     struct Case {
         QLocale locale;
@@ -189,6 +210,15 @@ TEST_F(PlayerSettingsFile, NoSettingsFileGivesDefaultsAndAnEmptyMarker) {
     EXPECT_TRUE(QFile::exists(path("sonvela.tmp")));
     EXPECT_TRUE(readFile("sonvela.tmp").isEmpty());
     EXPECT_TRUE(QFileInfo(path("sonvex")).isDir());
+}
+
+TEST_F(PlayerSettingsFile, TheRunningPlayerHoldsItsLiveSignUntilClose) {
+    EXPECT_FALSE(PlayerLock::isHeld(dir.path()));
+    start();
+    EXPECT_TRUE(PlayerLock::isHeld(dir.path()));
+    core->closeSequence();
+    EXPECT_FALSE(PlayerLock::isHeld(dir.path()));
+    EXPECT_FALSE(QFile::exists(path("sonvela.tmp")));
 }
 
 TEST_F(PlayerSettingsFile, MarkerCopiesTheSettingsAndGoesAtClose) {

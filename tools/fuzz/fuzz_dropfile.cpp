@@ -1,11 +1,14 @@
-// The drop file as the player reads it, and the archive name its title
-// gives: never outside the archive folder.
+// The drop file as the player reads it, the archive name its title gives
+// (never outside the archive folder), and the music line's check (nothing
+// but a file or a web address of another host passes).
 #include "archivename.h"
 #include "dropfile.h"
+#include "musicsource.h"
 #include "songrecord.h"
 #include "tcvn3.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -24,5 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             QDir::cleanPath(path) != path || !name.endsWith(QLatin1String(".dat")))
             std::abort();
     }
+    // What passes names no scheme but http, https or file (a drive letter is
+    // no scheme).
+    const QString music = QString::fromLocal8Bit(drop.music);
+    static const QRegularExpression schemed(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]+):"));
+    const QString scheme = schemed.match(music).captured(1).toLower();
+    if (CheckMusicSource(music).allowed && !scheme.isEmpty() && scheme != QLatin1String("http") &&
+        scheme != QLatin1String("https") && scheme != QLatin1String("file"))
+        std::abort();
     return 0;
 }

@@ -1,4 +1,5 @@
 // Current-line lookup over arbitrary lists and positions.
+#include "linetimes.h"
 #include "numbertext.h"
 #include "timedline.h"
 
@@ -29,6 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!t || !(*t < position))
             std::abort();
     }
+    // The lookup that reads the times once answers the same.
+    if (LineTimes(lines, locale).current(position) != i)
+        std::abort();
     getloi(lines.value(0));
     return 0;
 }
