@@ -1,2 +1,2 @@
 sonvela_add_bench(player_tick_bench SOURCES player_tick_bench.cpp
-                  LIBS player_window media_fake Qt6::Widgets)
+                  LIBS player_window media_fake qt_bench_main)
