@@ -1,5 +1,6 @@
 #include "musicsource.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QUrl>
@@ -26,8 +27,9 @@ QString schemeOf(const QString& value) {
     return value.first(colon).toLower();
 }
 
-MusicSourceVerdict checkLocalFile(const QString& path) {
-    const QFileInfo info(path);
+MusicSourceVerdict checkLocalFile(const QString& path, const QString& baseFolder) {
+    const QFileInfo info =
+        baseFolder.isEmpty() ? QFileInfo(path) : QFileInfo(QDir(baseFolder), path);
     // A missing file is no danger: the engine reads it as stopped music.
     // QFileInfo follows links: what counts is what the engine would read.
     if (info.exists() && !info.isFile())
@@ -71,12 +73,12 @@ MusicSourceVerdict checkWebUrl(const QString& value) {
 
 } // namespace
 
-MusicSourceVerdict CheckMusicSource(const QString& value) {
+MusicSourceVerdict CheckMusicSource(const QString& value, const QString& baseFolder) {
     if (value.isEmpty())
         return {true, QString()};
     const QString scheme = schemeOf(value);
     if (scheme.isEmpty())
-        return checkLocalFile(value);
+        return checkLocalFile(value, baseFolder);
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         return checkWebUrl(value);
     if (scheme == QLatin1String("file")) {
@@ -84,7 +86,7 @@ MusicSourceVerdict CheckMusicSource(const QString& value) {
         if (!url.isValid() || !url.isLocalFile() || !url.host().isEmpty())
             return refused(
                 QStringLiteral("the music %1 is not a file on this computer").arg(value));
-        return checkLocalFile(url.toLocalFile());
+        return checkLocalFile(url.toLocalFile(), baseFolder);
     }
     return refused(QStringLiteral("the music %1 is neither a file nor a web address "
                                   "(http or https)")

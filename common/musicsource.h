@@ -14,4 +14,6 @@ struct MusicSourceVerdict {
     QString reason;
 };
 
-MusicSourceVerdict CheckMusicSource(const QString& value);
+// A relative path is looked up in `baseFolder`, or in the working folder
+// when that is empty.
+MusicSourceVerdict CheckMusicSource(const QString& value, const QString& baseFolder = QString());

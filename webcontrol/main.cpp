@@ -2,6 +2,7 @@
 // Reads a web page that holds the Sonvela snippet (a file, or standard
 // input when PAGE is missing or "-") and hands its song to the player.
 #include "fileutil.h"
+#include "pageinput.h"
 #include "songdelivery.h"
 
 #include <QCommandLineParser>
@@ -27,6 +28,16 @@ bool startPlayer(const QString& folder) {
     return QProcess::startDetached(program, {}, folder);
 }
 
+PageInput readPage(const QStringList& args) {
+    if (!args.isEmpty() && args.first() != QLatin1String("-"))
+        return ReadPageFile(args.first());
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return {std::nullopt, QStringLiteral("the page cannot be read from standard input: %1")
+                                  .arg(in.errorString())};
+    return ReadPageStream(in);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -38,7 +49,7 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     const QCommandLineOption folderOption(
         QStringLiteral("folder"),
-        QStringLiteral("The player's folder (default: the registered one)."),
+        QStringLiteral("The player's folder (default: the one SONVEX-SETUP registered)."),
         QStringLiteral("DIR"));
     const QCommandLineOption waitOption(
         QStringLiteral("wait"),
@@ -50,30 +61,26 @@ int main(int argc, char** argv) {
                                  QStringLiteral("The page; standard input when missing or -."));
     parser.process(app);
 
-    const QStringList args = parser.positionalArguments();
-    QFile page;
-    const bool fromStdin = args.isEmpty() || args.first() == QLatin1String("-");
-    const bool opened = fromStdin
-                            ? page.open(stdin, QIODevice::ReadOnly)
-                            : (page.setFileName(args.first()), page.open(QIODevice::ReadOnly));
-    if (!opened)
-        return fail(QStringLiteral("cannot read the page: %1").arg(page.errorString()), 2);
+    bool ok = false;
+    const double seconds = parser.value(waitOption).toDouble(&ok);
+    if (!ok || seconds < 0 || seconds > 24 * 3600)
+        return fail(QStringLiteral("--wait needs a number of seconds (0 to 86400)"), 2);
 
-    const PageReadResult read = ReadSnippetPage(page.readAll());
+    const PageInput page = readPage(parser.positionalArguments());
+    if (!page.bytes)
+        return fail(page.error, 2);
+    const PageReadResult read = ReadSnippetPage(*page.bytes);
     if (!read.song)
         return fail(read.error, 2);
 
     const QString folder =
         parser.isSet(folderOption) ? parser.value(folderOption) : RegisteredPlayerFolder();
     if (folder.isEmpty())
-        return fail(QStringLiteral("the song control is not registered; run SONVEX-SETUP from the "
-                                   "player's folder or give --folder"),
+        return fail(QStringLiteral("cannot find the Sonvela player: it is not installed here; run "
+                                   "SONVEX-SETUP from the player's folder, or name that folder "
+                                   "with --folder"),
                     3);
 
-    bool ok = false;
-    const double seconds = parser.value(waitOption).toDouble(&ok);
-    if (!ok || seconds < 0)
-        return fail(QStringLiteral("--wait needs a number of seconds"), 2);
     constexpr int kPauseMs = 100;
     SongDelivery delivery(folder, {startPlayer, [] { QThread::msleep(kPauseMs); }},
                           int(seconds * 1000 / kPauseMs));

@@ -1,154 +1,98 @@
 #include "snippetpage.h"
 
-#include <QHash>
-#include <QStringEncoder>
+#include "charrefs.h"
+#include "eightbittext.h"
+#include "tagreader.h"
+
+#include <variant>
 
 namespace {
 
 const QByteArray kClassId = "clsid:6a2d9e41-35c7-4b08-9e5f-d3170b4c8a62";
+const QByteArray kControlId = "UserControl12";
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+PageReadResult refused(const QString& why) {
+    return {std::nullopt, why};
 }
 
-// A code point as the page's code page (Windows-1252) holds it; '?' when
-// it has no byte there.
-QByteArray toPageByte(char32_t code) {
-    if (code == 0 || code > 0x10FFFF)
-        return "?";
-    const QString text = QString::fromUcs4(&code, 1);
-    QStringEncoder e("windows-1252");
-    QByteArray bytes = e.encode(text);
-    if (e.hasError() || bytes.size() != 1)
-        return "?";
-    return bytes;
+// An attribute that names something: its value with references resolved;
+// nothing when it is missing or holds a character no name here has.
+std::optional<QByteArray> nameValue(const std::optional<QByteArrayView>& raw) {
+    if (!raw)
+        return std::nullopt;
+    ResolvedValue resolved = ResolveReferences(*raw, AppendRecordCharacter);
+    if (resolved.unheld)
+        return std::nullopt;
+    return resolved.bytes;
 }
 
-QByteArray decodeReferences(QByteArrayView raw) {
-    static const QHash<QByteArray, char32_t> named = {
-        {"amp", U'&'},   {"lt", U'<'},   {"gt", U'>'},   {"quot", U'"'},
-        {"apos", U'\''}, {"nbsp", 0xA0}, {"copy", 0xA9}, {"reg", 0xAE},
-    };
-    QByteArray out;
-    out.reserve(raw.size());
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '&') {
-            out.append(raw[i]);
-            continue;
-        }
-        const qsizetype semi = raw.indexOf(';', i + 1);
-        if (semi < 0 || semi - i > 12) {
-            out.append('&');
-            continue;
-        }
-        const QByteArray name = raw.sliced(i + 1, semi - i - 1).toByteArray();
-        std::optional<char32_t> code;
-        if (name.startsWith('#')) {
-            bool ok = false;
-            const uint value = (name.size() > 1 && (name[1] == 'x' || name[1] == 'X'))
-                                   ? name.mid(2).toUInt(&ok, 16)
-                                   : name.mid(1).toUInt(&ok, 10);
-            if (ok)
-                code = char32_t(value);
-        } else if (named.contains(name)) {
-            code = named.value(name);
-        }
-        if (!code) {
-            out.append('&');
-            continue;
-        }
-        out.append(toPageByte(*code));
-        i = semi;
-    }
-    return out;
+bool isSongControl(const Tag& tag) {
+    if (tag.isEnd || tag.name != "object")
+        return false;
+    const std::optional<QByteArray> classid = nameValue(tag.classid);
+    return nameValue(tag.id) == kControlId && classid && classid->toLower() == kClassId;
 }
 
-struct Tag {
-    QByteArray name;                          // lower case
-    QHash<QByteArray, QByteArray> attributes; // lower-case names, decoded values
-    qsizetype end = -1;                       // index after '>'
+struct Parameter {
+    const char* name;
+    QString what; // as a singer knows it
+    AppendCharacter append;
+    std::optional<QByteArrayView> raw;
 };
 
-// Reads the tag that starts at page[start] == '<'.
-Tag readTag(QByteArrayView page, qsizetype start) {
-    Tag tag;
-    qsizetype i = start + 1;
-    while (i < page.size() && !isSpace(page[i]) && page[i] != '>' && page[i] != '/')
-        tag.name.append(char(std::tolower(static_cast<unsigned char>(page[i++]))));
-    while (i < page.size()) {
-        while (i < page.size() && (isSpace(page[i]) || page[i] == '/'))
-            ++i;
-        if (i >= page.size())
+// The parameter's value as the control receives it, or why it cannot be
+// handed to the player.
+std::variant<QByteArray, QString> parameterValue(const Parameter& p) {
+    if (!p.raw)
+        return QStringLiteral("the Sonvela song on the page has no %1 (its %2 parameter is "
+                              "missing)")
+            .arg(p.what, QLatin1String(p.name));
+    const ResolvedValue resolved = ResolveReferences(*p.raw, p.append);
+    if (resolved.unheld)
+        return QStringLiteral("the song on the page cannot be handed over: its %1 (%2) holds the "
+                              "character %3, which the player cannot take")
+            .arg(p.what, QLatin1String(p.name), DescribeCharacter(*resolved.unheld));
+    // The drop file holds each value on a line of its own.
+    if (resolved.bytes.contains('\n') || resolved.bytes.contains('\r'))
+        return QStringLiteral("the song on the page cannot be handed over: its %1 (%2) holds a "
+                              "line break, which the player cannot take")
+            .arg(p.what, QLatin1String(p.name));
+    return resolved.bytes;
+}
+
+// The control's parameters: its <param> tags up to its end tag, or to the
+// end of the page when it has none.
+PageReadResult readParameters(TagReader& tags) {
+    Parameter music{"nhacnen", QStringLiteral("music path"), AppendMusicCharacter, {}};
+    Parameter record{"loibaihat", QStringLiteral("song text"), AppendRecordCharacter, {}};
+    while (const std::optional<Tag> tag = tags.next()) {
+        if (tag->isEnd && tag->name == "object")
             break;
-        if (page[i] == '>') {
-            tag.end = i + 1;
-            return tag;
+        if (tag->isEnd || tag->name != "param")
+            continue;
+        const std::optional<QByteArray> name = nameValue(tag->paramName);
+        for (Parameter* p : {&music, &record}) {
+            if (name == p->name && !p->raw)
+                p->raw = tag->value.value_or(QByteArrayView());
         }
-        QByteArray name;
-        while (i < page.size() && !isSpace(page[i]) && page[i] != '=' && page[i] != '>')
-            name.append(char(std::tolower(static_cast<unsigned char>(page[i++]))));
-        while (i < page.size() && isSpace(page[i]))
-            ++i;
-        QByteArray value;
-        if (i < page.size() && page[i] == '=') {
-            ++i;
-            while (i < page.size() && isSpace(page[i]))
-                ++i;
-            if (i < page.size() && (page[i] == '\'' || page[i] == '"')) {
-                const char quote = page[i++];
-                const qsizetype close = page.indexOf(quote, i);
-                const qsizetype stop = close < 0 ? page.size() : close;
-                value = decodeReferences(page.sliced(i, stop - i));
-                i = stop + 1;
-            } else {
-                const qsizetype from = i;
-                while (i < page.size() && !isSpace(page[i]) && page[i] != '>')
-                    ++i;
-                value = decodeReferences(page.sliced(from, i - from));
-            }
-        }
-        if (!name.isEmpty() && !tag.attributes.contains(name))
-            tag.attributes.insert(name, value);
     }
-    return tag; // unterminated: end stays -1
+    PageSong song;
+    for (const auto& [p, out] : {std::pair{&record, &song.loibaihat}, {&music, &song.nhacnen}}) {
+        auto value = parameterValue(*p);
+        if (const QString* why = std::get_if<QString>(&value))
+            return refused(*why);
+        *out = std::get<QByteArray>(std::move(value));
+    }
+    return {song, QString()};
 }
 
 } // namespace
 
 PageReadResult ReadSnippetPage(const QByteArray& page) {
-    const QByteArray lower = page.toLower();
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype start = lower.indexOf("<object", from);
-        if (start < 0)
-            return {std::nullopt, QStringLiteral("the page holds no Sonvela song control "
-                                                 "(object UserControl12)")};
-        const Tag object = readTag(page, start);
-        if (object.end < 0)
-            return {std::nullopt, QStringLiteral("the page ends inside an object element")};
-        from = object.end;
-        if (object.attributes.value("id") != "UserControl12" ||
-            object.attributes.value("classid").toLower() != kClassId)
-            continue;
-
-        qsizetype close = lower.indexOf("</object", object.end);
-        if (close < 0)
-            close = page.size();
-        std::optional<QByteArray> nhacnen;
-        std::optional<QByteArray> loibaihat;
-        for (qsizetype at = lower.indexOf("<param", object.end); at >= 0 && at < close;
-             at = lower.indexOf("<param", at + 1)) {
-            const Tag param = readTag(page, at);
-            const QByteArray name = param.attributes.value("name");
-            if (name == "nhacnen" && !nhacnen)
-                nhacnen = param.attributes.value("value");
-            else if (name == "loibaihat" && !loibaihat)
-                loibaihat = param.attributes.value("value");
-        }
-        if (!nhacnen || !loibaihat)
-            return {std::nullopt,
-                    QStringLiteral("the song control on the page lacks its %1 parameter")
-                        .arg(!loibaihat ? QStringLiteral("loibaihat") : QStringLiteral("nhacnen"))};
-        return {PageSong{*nhacnen, *loibaihat}, QString()};
+    TagReader tags(page);
+    while (const std::optional<Tag> tag = tags.next()) {
+        if (isSongControl(*tag))
+            return readParameters(tags);
     }
+    return refused(QStringLiteral("the page holds no Sonvela song"));
 }

@@ -7,7 +7,7 @@
 // The song a web page hands to the web page song control: the object
 // `UserControl12` of the control's class and its two parameters, decoded
 // as a browser hands them over (character references resolved, the page's
-// 8-bit bytes kept).
+// 8-bit bytes kept). Reading is linear in the size of the page.
 struct PageSong {
     QByteArray nhacnen;   // music path or URL
     QByteArray loibaihat; // escaped song record

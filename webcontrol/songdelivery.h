@@ -5,10 +5,11 @@
 #include <QString>
 #include <functional>
 
-// Hands a page's song to the player in `folder`: the drop file
-// sonvela.dat is written beside its final name and renamed into place, so
-// the player never reads half a file. A drop file that still waits is
-// never overwritten.
+// Hands a page's song to the player in `folder` through its drop file
+// sonvela.dat. The whole file is written beside it and given its name in
+// one step that fails when a drop file is there, so the player never reads
+// half a song and a song that waits is never overwritten, even by a hand-off
+// at the same moment. Nothing is written through a link.
 class SongDelivery {
 public:
     struct Hooks {
@@ -20,13 +21,14 @@ public:
 
     SongDelivery(QString folder, Hooks hooks, int maxPauses);
 
-    // Empty on success, else what went wrong.
+    // Empty on success, else what went wrong. The player is started unless
+    // a live one holds its lock.
     QString deliver(const PageSong& song);
 
     static QByteArray dropFileContent(const PageSong& song);
 
 private:
-    bool playerRunning() const;
+    QString refusal(const PageSong& song) const;
 
     QString m_folder;
     Hooks m_hooks;

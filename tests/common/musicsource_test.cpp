@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -68,6 +69,17 @@ TEST(MusicSource, OnlyFilesAndWebAddressesOfOtherHostsPass) {
             EXPECT_TRUE(verdict.reason.isEmpty());
         }
     }
+}
+
+TEST(MusicSource, RelativePathsAreLookedUpInTheGivenFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("music.mp3"));
+    EXPECT_TRUE(CheckMusicSource("music.mp3").allowed);
+    EXPECT_FALSE(CheckMusicSource("music.mp3", dir.path()).allowed);
+    EXPECT_FALSE(
+        CheckMusicSource("../" + QFileInfo(dir.path()).fileName() + "/music.mp3", dir.path())
+            .allowed);
 }
 
 } // namespace

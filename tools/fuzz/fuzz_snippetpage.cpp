@@ -8,5 +8,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ReadSnippetPage(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (read.song.has_value() == !read.error.isEmpty())
         std::abort();
+    // Each value becomes one line of the drop file.
+    if (read.song) {
+        for (const QByteArray& value : {read.song->nhacnen, read.song->loibaihat}) {
+            if (value.contains('\n') || value.contains('\r'))
+                std::abort();
+        }
+    }
     return 0;
 }
