@@ -1,55 +1,54 @@
 #include "olecolor.h"
 
-#include <QGuiApplication>
-#include <QPalette>
+#include <array>
 
 namespace {
 
-// The system colours that have a counterpart in the application palette.
-QColor systemColor(int index) {
-    const QPalette palette = QGuiApplication::palette();
-    switch (index) {
-    case 4:  // menu
-    case 15: // button face
-        return palette.color(QPalette::Button);
-    case 5: // window background
-        return palette.color(QPalette::Base);
-    case 6: // window frame: drawn like window text
-        return palette.color(QPalette::WindowText);
-    case 7: // menu text
-    case 8: // window text
-        return palette.color(QPalette::WindowText);
-    case 9:  // caption text
-    case 14: // highlight text
-        return palette.color(QPalette::HighlightedText);
-    case 13: // highlight
-        return palette.color(QPalette::Highlight);
-    case 16: // button shadow
-        return palette.color(QPalette::Dark);
-    case 17: // grey text
-        return palette.color(QPalette::Disabled, QPalette::Text);
-    case 18: // button text
-        return palette.color(QPalette::ButtonText);
-    case 20: // button highlight
-        return palette.color(QPalette::Light);
-    case 21: // 3D dark shadow
-        return palette.color(QPalette::Shadow);
-    case 22: // 3D light
-        return palette.color(QPalette::Midlight);
-    case 23: // tooltip text
-        return palette.color(QPalette::ToolTipText);
-    case 24: // tooltip background
-        return palette.color(QPalette::ToolTipBase);
-    default:
-        return palette.color(QPalette::Window);
-    }
-}
+// System colours 0 to 30 with the values of the classic "Windows Standard"
+// colour scheme, fixed so that text drawn in them keeps its contrast under
+// any desktop theme (caption text stays white on a dark caption).
+constexpr std::array<quint32, 31> kSystemColours = {
+    0xD4D0C8, // 0 scroll bar
+    0x3A6EA5, // 1 desktop
+    0x0A246A, // 2 active caption
+    0x808080, // 3 inactive caption
+    0xD4D0C8, // 4 menu
+    0xFFFFFF, // 5 window
+    0x000000, // 6 window frame
+    0x000000, // 7 menu text
+    0x000000, // 8 window text
+    0xFFFFFF, // 9 caption text
+    0xD4D0C8, // 10 active border
+    0xD4D0C8, // 11 inactive border
+    0x808080, // 12 application workspace
+    0x0A246A, // 13 highlight
+    0xFFFFFF, // 14 highlighted text
+    0xD4D0C8, // 15 button face
+    0x808080, // 16 button shadow
+    0x808080, // 17 grey text
+    0x000000, // 18 button text
+    0xD4D0C8, // 19 inactive caption text
+    0xFFFFFF, // 20 button highlight
+    0x404040, // 21 3D dark shadow
+    0xD4D0C8, // 22 3D light
+    0x000000, // 23 tooltip text
+    0xFFFFE1, // 24 tooltip background
+    0xB5B5B5, // 25 unused
+    0x000080, // 26 hot-tracked item
+    0xA6CAF0, // 27 active caption gradient
+    0xC0C0C0, // 28 inactive caption gradient
+    0x0A246A, // 29 menu highlight
+    0xD4D0C8, // 30 menu bar
+};
 
 } // namespace
 
 QColor OleColorToQColor(qint32 color) {
     const auto bits = static_cast<quint32>(color);
-    if (bits & 0x80000000u)
-        return systemColor(static_cast<int>(bits & 0xFFu));
+    if (bits & 0x80000000u) {
+        // GetSysColor answers 0, black, for an index it does not know.
+        const quint32 index = bits & 0xFFu;
+        return QColor::fromRgb(index < kSystemColours.size() ? kSystemColours[index] : 0);
+    }
     return QColor(int(bits & 0xFFu), int((bits >> 8) & 0xFFu), int((bits >> 16) & 0xFFu));
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QLabel>
+#include "plainlabel.h"
+
 #include <QMouseEvent>
 
 // A label that acts as a button.
-class ClickLabel : public QLabel {
+class ClickLabel : public PlainLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    using PlainLabel::PlainLabel;
 
 signals:
     void clicked();
@@ -16,6 +17,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             emit clicked();
-        QLabel::mouseReleaseEvent(event);
+        PlainLabel::mouseReleaseEvent(event);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "clicklabel.h"
 #include "fileutil.h"
+#include "fittinglabel.h"
 #include "fontselect.h"
 #include "form2.h"
 #include "form3.h"
@@ -9,6 +10,7 @@
 #include "mediaplayer.h"
 #include "numbertext.h"
 #include "olecolor.h"
+#include "plainlabel.h"
 #include "platform.h"
 #include "playerpanel.h"
 #include "tcvn3.h"
@@ -25,6 +27,17 @@
 #include <QPushButton>
 
 namespace {
+
+// System colours the design leaves to the desktop. They have fixed values,
+// and every background behind a text in a fixed colour is fixed too, so
+// the texts keep their contrast under a dark desktop theme.
+constexpr quint32 kWindow = 0x80000005;
+constexpr quint32 kWindowText = 0x80000008;
+constexpr quint32 kWindowFrame = 0x80000006;
+constexpr quint32 kHighlight = 0x8000000D;
+constexpr quint32 kHighlightText = 0x8000000E;
+constexpr quint32 kButtonFace = 0x8000000F;
+constexpr quint32 kButtonText = 0x80000012;
 
 QFont PreviewFont() {
     return DesignFont(QStringLiteral(".VnAvant"), 14.25, true);
@@ -46,9 +59,19 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, c
                     const QFont& font, std::optional<quint32> background = std::nullopt) {
     auto* button = Place(new QPushButton(caption, parent), name, where);
     button->setFont(font);
-    if (background)
+    if (background) {
         SetColour(button, QPalette::Button, *background);
+        SetColour(button, QPalette::ButtonText, kButtonText);
+    }
     return button;
+}
+
+// A text box or list: the design's window background under `text`.
+void SetFieldColours(QWidget* field, quint32 text) {
+    SetColour(field, QPalette::Base, kWindow);
+    SetColour(field, QPalette::Text, text);
+    SetColour(field, QPalette::Highlight, kHighlight);
+    SetColour(field, QPalette::HighlightedText, kHighlightText);
 }
 
 // Sets a preview label's text and colour only when they change: the
@@ -125,6 +148,9 @@ void Form1::buildControls() {
     auto* form = new QWidget(this);
     form->setFixedSize(Twips::toPixels(11655 + 120), Twips::toPixels(5415 + 120));
     form->setFont(FormFont());
+    form->setAutoFillBackground(true);
+    SetColour(form, QPalette::Window, kButtonFace);
+    SetColour(form, QPalette::WindowText, kButtonText);
     setCentralWidget(form);
 
     const QFont vk825 = DesignFont(QStringLiteral("VK Sans Serif"), 8.25);
@@ -132,27 +158,32 @@ void Form1::buildControls() {
 
     m_player = Place(new PlayerPanel(m_editor.player(), form), "WindowsMediaPlayer1",
                      Twips::rect(120, 120, 4455, 3855));
-    auto* label1 = Place(new QLabel(QStringLiteral("Song's title & Artis or Author"), form),
+    auto* label1 = Place(new PlainLabel(QStringLiteral("Song's title & Artis or Author"), form),
                          "Label1", Twips::rect(4800, 150, 2055, 255));
     m_tenbai = Place(new TcvnLineEdit(form), "tenbai", Twips::rect(6960, 120, 4695, 285));
     m_tenbai->setFont(vk825);
-    auto* label2 = Place(new QLabel(QStringLiteral("Made by & Comment"), form), "Label2",
+    SetFieldColours(m_tenbai, kWindowText);
+    auto* label2 = Place(new PlainLabel(QStringLiteral("Made by & Comment"), form), "Label2",
                          Twips::rect(5280, 495, 1455, 255));
     m_nguoilam = Place(new TcvnLineEdit(form), "nguoilam", Twips::rect(6960, 480, 4695, 285));
     m_nguoilam->setFont(vk825);
+    SetFieldColours(m_nguoilam, kWindowText);
 
     m_loi = Place(new QListView(form), "loi", Twips::rect(4800, 840, 6855, 1740));
     m_loi->setModel(&m_editor.loi());
     m_loi->setFont(DesignFont(QStringLiteral("VK Sans Serif"), 9.75));
     m_loi->setSelectionMode(QAbstractItemView::SingleSelection);
     m_loi->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SetColour(m_loi, QPalette::Text, 0x00008000);
+    // Every line is one line of text in one font: a song of millions of
+    // lines is laid out without measuring each.
+    m_loi->setUniformItemSizes(true);
+    SetFieldColours(m_loi, 0x00008000);
     m_loi->installEventFilter(this);
     m_loi->viewport()->installEventFilter(this);
 
-    auto* label3 = Place(new QLabel(QStringLiteral("Playing Position : "), form), "Label3",
+    auto* label3 = Place(new PlainLabel(QStringLiteral("Playing Position : "), form), "Label3",
                          Twips::rect(4800, 2880, 1335, 255));
-    m_label4 = Place(new QLabel(form), "Label4", Twips::rect(6120, 2760, 1935, 375));
+    m_label4 = Place(new PlainLabel(form), "Label4", Twips::rect(6120, 2760, 1935, 375));
     m_label4->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 13.5));
     SetColour(m_label4, QPalette::WindowText, 0x00C00000);
     auto* command2 = Button(form, "Command2", QStringLiteral("Edit line"),
@@ -166,7 +197,7 @@ void Form1::buildControls() {
                          Twips::rect(4800, 3240, 6855, 735));
     m_loi1 = Place(new TcvnLineEdit(frame1), "loi1", Twips::rect(120, 280, 5535, 285));
     m_loi1->setFont(vk825);
-    SetColour(m_loi1, QPalette::Text, 0x00FF0000);
+    SetFieldColours(m_loi1, 0x00FF0000);
     auto* add1 =
         Button(frame1, "add1", QStringLiteral("Add lyric"), Twips::rect(5760, 240, 975, 375),
                DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true), 0x00C0FFFF);
@@ -176,22 +207,23 @@ void Form1::buildControls() {
     auto* picture1 = Place(new QFrame(frame2), "Picture1", Twips::rect(120, 240, 9000, 880));
     picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture1->setAutoFillBackground(true);
-    SetColour(picture1, QPalette::Window, 0x80000006);
-    m_dong1 = Place(new QLabel(picture1), "dong1", Twips::rect(0, 50, 9000, 375));
-    m_dong2 = Place(new QLabel(picture1), "dong2", Twips::rect(0, 410, 9000, 375));
+    SetColour(picture1, QPalette::Window, kWindowFrame);
+    // A line too long for the preview is drawn smaller, whole.
+    m_dong1 = Place(new FittingLabel(picture1), "dong1", Twips::rect(0, 50, 9000, 375));
+    m_dong2 = Place(new FittingLabel(picture1), "dong2", Twips::rect(0, 410, 9000, 375));
     for (QLabel* dong : {m_dong1, m_dong2}) {
         dong->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         dong->setFont(PreviewFont());
     }
-    SetColour(m_dong1, QPalette::WindowText, 0x8000000E);
-    SetColour(m_dong2, QPalette::WindowText, 0x0000C000);
+    SetColour(m_dong1, QPalette::WindowText, kPreviewHighlight);
+    SetColour(m_dong2, QPalette::WindowText, kPreviewGreen);
 
     auto* finish = Button(form, "finish", QStringLiteral("Save"),
                           Twips::rect(10560, 4080, 1095, 375), ms975bold, 0x0080FF80);
     m_label5 = Place(new ClickLabel(QStringLiteral("Font select"), form), "Label5",
                      Twips::rect(9480, 5160, 855, 255));
     SetColour(m_label5, QPalette::WindowText, 0x00FF0000);
-    for (QLabel* caption : {label1, label2, label3, static_cast<QLabel*>(m_label5)})
+    for (QLabel* caption : std::initializer_list<QLabel*>{label1, label2, label3, m_label5})
         ShrinkToFit(caption);
 
     connect(add1, &QPushButton::clicked, this, &Form1::stamp);
@@ -278,8 +310,8 @@ void Form1::newFile() {
     m_loi1->clear();
     for (QLabel* dong : {m_dong1, m_dong2})
         dong->setFont(PreviewFont());
-    SetColour(m_dong1, QPalette::WindowText, 0x8000000E);
-    SetColour(m_dong2, QPalette::WindowText, 0x0000C000);
+    SetColour(m_dong1, QPalette::WindowText, kPreviewHighlight);
+    SetColour(m_dong2, QPalette::WindowText, kPreviewGreen);
     m_player->refresh();
     refreshPreview();
 }

@@ -9,6 +9,7 @@
 
 class ClickLabel;
 class CommonDialog;
+class FittingLabel;
 class Form2;
 class Form3;
 class MediaPlayer;
@@ -80,7 +81,7 @@ private:
     QListView* m_loi = nullptr;
     QLabel* m_label4 = nullptr;
     TcvnLineEdit* m_loi1 = nullptr;
-    QLabel* m_dong1 = nullptr;
-    QLabel* m_dong2 = nullptr;
+    FittingLabel* m_dong1 = nullptr;
+    FittingLabel* m_dong2 = nullptr;
     ClickLabel* m_label5 = nullptr;
 };

@@ -2,13 +2,13 @@
 
 #include "formfont.h"
 #include "keytime.h"
+#include "plainlabel.h"
 #include "songeditor.h"
 #include "tcvnlineedit.h"
 #include "timedline.h"
 #include "twips.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
@@ -28,14 +28,14 @@ Form2::Form2(SongEditor& editor)
     setFixedSize(Twips::toPixels(9855), Twips::toPixels(1095));
     setFont(FormFont());
 
-    auto* label1 = new QLabel(QStringLiteral("Key time"), this);
+    auto* label1 = new PlainLabel(QStringLiteral("Key time"), this);
     label1->setGeometry(Twips::rect(120, 150, 735, 255));
     ShrinkToFit(label1);
     m_text1 = new TcvnLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(Twips::rect(840, 120, 975, 285));
     m_text1->setMaxLength(11);
-    auto* label2 = new QLabel(QStringLiteral("Lyric"), this);
+    auto* label2 = new PlainLabel(QStringLiteral("Lyric"), this);
     label2->setGeometry(Twips::rect(1920, 150, 495, 255));
     ShrinkToFit(label2);
     m_text2 = new TcvnLineEdit(this);

@@ -20,6 +20,7 @@ void LyricListModel::insertAt(int index, const QByteArray& line) {
     index = qBound(0, index, count());
     beginInsertRows({}, index, index);
     m_lines.insert(index, line);
+    ++m_revision;
     endInsertRows();
 }
 
@@ -28,11 +29,13 @@ void LyricListModel::removeAt(int index) {
         return;
     beginRemoveRows({}, index, index);
     m_lines.removeAt(index);
+    ++m_revision;
     endRemoveRows();
 }
 
 void LyricListModel::setLines(const QList<QByteArray>& lines) {
     beginResetModel();
     m_lines = lines;
+    ++m_revision;
     endResetModel();
 }

@@ -17,6 +17,8 @@ public:
     int count() const { return int(m_lines.size()); }
     const QList<QByteArray>& lines() const { return m_lines; }
     QByteArray line(int index) const { return m_lines.value(index); }
+    // Changes with every change of the lines.
+    quint64 revision() const { return m_revision; }
 
     void append(const QByteArray& line);
     void insertAt(int index, const QByteArray& line);
@@ -25,4 +27,5 @@ public:
 
 private:
     QList<QByteArray> m_lines;
+    quint64 m_revision = 0;
 };

@@ -1,6 +1,7 @@
 #include "playerpanel.h"
 
 #include "mediaplayer.h"
+#include "plainlabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ PlayerPanel::PlayerPanel(MediaPlayer& player, QWidget* parent) : QFrame(parent),
     m_volume->setObjectName(QStringLiteral("volume"));
     m_volume->setRange(0, 100);
     m_volume->setFixedWidth(70);
-    m_time = new QLabel(this);
+    m_time = new PlainLabel(this);
     m_time->setObjectName(QStringLiteral("time"));
 
     auto* buttons = new QHBoxLayout;

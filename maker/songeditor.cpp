@@ -7,7 +7,6 @@
 #include "songfile.h"
 #include "songrecord.h"
 #include "tcvn3.h"
-#include "timedline.h"
 
 const QByteArray SongEditor::kTitleLine = QByteArrayLiteral("5.000000 </Title>");
 const QByteArray SongEditor::kInsertedLine = QByteArrayLiteral("0 Addtional lyric line");
@@ -29,6 +28,11 @@ void SongEditor::setAuthor(const QByteArray& author) {
         return;
     m_author = author;
     emit authorChanged();
+}
+
+void SongEditor::setLocale(const QLocale& locale) {
+    m_locale = locale;
+    m_times.reset();
 }
 
 void SongEditor::setSelected(int index) {
@@ -129,7 +133,11 @@ void SongEditor::open() {
 }
 
 int SongEditor::currentLine(double position) const {
-    return hientai(position, m_loi.lines(), m_locale);
+    if (!m_times || m_timesRevision != m_loi.revision()) {
+        m_times.emplace(m_loi.lines(), m_locale);
+        m_timesRevision = m_loi.revision();
+    }
+    return m_times->current(position);
 }
 
 PreviewLines SongEditor::preview(double position) const {

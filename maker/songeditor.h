@@ -1,5 +1,6 @@
 #pragma once
 
+#include "linetimes.h"
 #include "lyriclistmodel.h"
 #include "preview.h"
 
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class CommonDialog;
 class MediaPlayer;
@@ -45,7 +47,7 @@ public:
 
     // Regional format for numbers and dates, and today's date.
     QLocale locale() const { return m_locale; }
-    void setLocale(const QLocale& locale) { m_locale = locale; }
+    void setLocale(const QLocale& locale);
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
     // Window load: the title line alone, empty title and author, nothing
@@ -68,7 +70,8 @@ public:
     void open();
 
     // Index of the current line at the playing position, and what the
-    // preview shows for it.
+    // preview shows for it. The lines' times are read once after each
+    // change of the lines.
     int currentLine(double position) const;
     PreviewLines preview(double position) const;
 
@@ -87,5 +90,7 @@ private:
     int m_selected = -1;
     QString m_bainhac;
     QLocale m_locale;
+    mutable std::optional<LineTimes> m_times;
+    mutable quint64 m_timesRevision = 0;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
 };

@@ -1,5 +1,6 @@
 #include "tcvnlineedit.h"
 
+#include "plaintooltip.h"
 #include "tcvn3.h"
 
 #include <QToolTip>
@@ -51,6 +52,6 @@ void TcvnLineEdit::showRefusal(const QList<char32_t>& characters) {
             shown += one;
     }
     m_lastHint = QStringLiteral("\"%1\" cannot be written in TCVN3 and was not typed.").arg(shown);
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), m_lastHint, this);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), PlainToolTip(m_lastHint), this);
     emit refused(m_lastHint);
 }

@@ -19,6 +19,11 @@ namespace {
 
 const QString kTemplateName = QStringLiteral("template.gif");
 
+QString NoOpenerAdvice() {
+    return QStringLiteral(" This computer has no program set up to open web pages; open the "
+                          "file in your web browser.");
+}
+
 } // namespace
 
 WebExport::WebExport(SongEditor& editor, QString programFolder)
@@ -65,9 +70,15 @@ void WebExport::preview() {
         return;
     }
     SaveResourceToFile(JoinPath(m_programFolder, kTemplateName), kTemplateResource);
-    m_open(page);
+    if (!m_open(page))
+        m_editor.boxes().warning(
+            QStringLiteral("The preview was written to file ") + QDir::toNativeSeparators(page) +
+            QStringLiteral(", but it could not be opened.") + NoOpenerAdvice());
 }
 
 void WebExport::viewReadme() {
-    m_open(JoinPath(m_programFolder, QStringLiteral("readme.htm")));
+    const QString page = JoinPath(m_programFolder, QStringLiteral("readme.htm"));
+    if (!m_open(page))
+        m_editor.boxes().warning(QStringLiteral("The help page ") + QDir::toNativeSeparators(page) +
+                                 QStringLiteral(" could not be opened.") + NoOpenerAdvice());
 }

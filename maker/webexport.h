@@ -28,9 +28,9 @@ public:
     // "template.gif" beside it.
     void exportHtml();
     // Writes "preview.htm" and "template.gif" into the program folder and
-    // opens the page.
+    // opens the page. A page that cannot be written or opened is reported.
     void preview();
-    // Opens the program folder's "readme.htm".
+    // Opens the program folder's "readme.htm"; says so when it cannot.
     void viewReadme();
 
 private:

@@ -1,13 +1,13 @@
 #include "qtcommondialog.h"
 
 #include "dialogfilter.h"
+#include "plainmessagebox.h"
 
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
-#include <QMessageBox>
 
 bool QtCommonDialog::runFile(Kind kind) {
     QFileDialog dialog(m_owner, DialogTitle);
@@ -32,10 +32,10 @@ bool QtCommonDialog::runFile(Kind kind) {
         const QString chosen = dialog.selectedFiles().constFirst();
         const QFileInfo info(chosen);
         if ((Flags & OFNNoReadOnlyReturn) && info.exists() && !info.isWritable()) {
-            QMessageBox::warning(&dialog, DialogTitle,
-                                 QDir::toNativeSeparators(chosen) +
-                                     QStringLiteral("\nThis file is set to read-only.\nTry "
-                                                    "again with a different file name."));
+            ShowPlainMessage(&dialog, QMessageBox::Warning, DialogTitle,
+                             QDir::toNativeSeparators(chosen) +
+                                 QStringLiteral("\nThis file is set to read-only.\nTry again "
+                                                "with a different file name."));
             continue;
         }
         FileName = QDir::toNativeSeparators(chosen);

@@ -1,5 +1,7 @@
 #include "qtmessageboxes.h"
 
+#include "plainmessagebox.h"
+
 #include <QGuiApplication>
 
 void QtMessageBoxes::information(const QString& text) {
@@ -15,7 +17,5 @@ void QtMessageBoxes::warning(const QString& text) {
 }
 
 void QtMessageBoxes::show(QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                    m_owner);
-    box.exec();
+    ShowPlainMessage(m_owner, icon, QGuiApplication::applicationDisplayName(), text);
 }

@@ -118,10 +118,10 @@ const Writer kWriters[] = {
     {"Save", "song.svl", [](SongEditor& e, WebExport&) { e.save(); }},
     {"Export", "page.htm", [](SongEditor&, WebExport& w) { w.exportHtml(); }},
 };
+// A file in a folder that takes no new files is written in place: below.
 const Place kPlaces[] = {
     {"FullDiskOverOlderFile", true, true},
     {"FullDiskNewFile", true, false},
-    {"ReadOnlyFolderOverOlderFile", false, true},
     {"ReadOnlyFolderNewFile", false, false},
 };
 
@@ -132,6 +132,41 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailingWrite,
                              return std::string(std::get<0>(info.param).name) +
                                     std::get<1>(info.param).name;
                          });
+
+// ---- A folder that takes no new files, over a file that may be written ----
+
+TEST_F(MakerFaultTest, SaveAndExportOverAFileInAReadOnlyFolderWriteItInPlace) {
+    const struct {
+        const Writer& writer;
+        QByteArray written;
+    } cases[] = {
+        {kWriters[0], BuildSongRecord("Rain", "Me", kSong)},
+        {kWriters[1], web.snippet()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.writer.name);
+        const QString folder = root.filePath(QStringLiteral("locked-") + c.writer.name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString file = folder + "/" + c.writer.file;
+        writeFile(file, kOlder);
+        ImmutableFolder locked(folder);
+        if (!locked.made())
+            GTEST_SKIP() << "no read-only folder here: " << locked.error().toStdString();
+
+        boxes.shown.clear();
+        cd.answerFile(file);
+        c.writer.write(editor, web);
+
+        ASSERT_EQ(boxes.shown.size(), 1);
+        EXPECT_EQ(boxes.shown[0].kind, "information");
+        EXPECT_EQ(boxes.shown[0].text, "Your song has been saved to file " + file);
+        EXPECT_EQ(readFile(file), c.written);
+        // Nothing was left beside it.
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{c.writer.file});
+        expectSongKept();
+    }
+}
 
 // ---- Open of files that are no songs, and of a large one ----
 

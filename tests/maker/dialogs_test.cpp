@@ -179,7 +179,7 @@ TEST(QtCommonDialog, FontDialogHandsBackTheChoiceWithinTheSizeLimits) {
     }
 }
 
-TEST(QtMessageBoxes, CarryTheProgramNameAndTheirIcon) {
+TEST(QtMessageBoxes, CarryTheProgramNameTheirIconAndPlainText) {
     QApplication::setApplicationDisplayName("Sonvex-maker");
     const struct {
         void (MessageBoxes::*show)(const QString&);
@@ -191,17 +191,22 @@ TEST(QtMessageBoxes, CarryTheProgramNameAndTheirIcon) {
         QtMessageBoxes boxes;
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::Critical;
+        // A path that looks like markup shows as typed.
+        const QString message = "Your song has been saved to file /a/<b>x</b>&amp;<img src=y>.svl";
+        Qt::TextFormat format = Qt::AutoText;
         WhenModalShows([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
+            format = box->textFormat();
             box->accept();
         });
-        (boxes.*c.show)("Your song has been saved to file x.svl");
+        (boxes.*c.show)(message);
         EXPECT_EQ(title, "Sonvex-maker");
-        EXPECT_EQ(text, "Your song has been saved to file x.svl");
+        EXPECT_EQ(text, message);
+        EXPECT_EQ(format, Qt::PlainText);
         EXPECT_EQ(icon, c.icon);
     }
 

@@ -87,3 +87,78 @@ TEST_F(MakerTest, PreviewShowsTcvn3AsVietnameseLetters) {
     form->refreshPreview();
     EXPECT_EQ(label("dong1"), QString::fromUtf8("M\u01B0a r\u01A1i"));
 }
+
+TEST_F(MakerTest, PreviewFollowsEveryChangeOfTheLinesAtTheNextTick) {
+    const QColor highlight = OleColorToQColor(0x8000000E);
+    setLines({"5.000000 </Title>", "10 one", "20 two"});
+    player.setPosition(15);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        QString upper;
+        QString lower;
+        const char* sung; // the label holding the current line, if any
+    } steps[] = {
+        {"none", [] {}, "one", "two", "dong1"},
+        {"stamp",
+         [this] {
+             player.setPosition(12);
+             child<TcvnLineEdit>("loi1")->setText("three");
+             click("add1");
+             player.setPosition(15);
+         },
+         "three", "", "dong1"},
+        {"delete",
+         [this] {
+             select(3);
+             click("delbut");
+         },
+         "one", "two", "dong1"},
+        {"insert",
+         [this] {
+             select(1);
+             click("Command5");
+         },
+         "two", "Addtional lyric line", "dong2"},
+        {"edit", [this] { form->editor().updateSelectedLine("14 edited"); }, "two", "edited",
+         "dong2"},
+        {"open another song",
+         [this] {
+             setLines({"5.000000 </Title>", "30 later"});
+         },
+         "later", "", nullptr},
+    };
+    for (const auto& s : steps) {
+        s.apply();
+        form->refreshPreview();
+        EXPECT_EQ(label("dong1"), s.upper) << s.change;
+        EXPECT_EQ(label("dong2"), s.lower) << s.change;
+        for (const char* dong : {"dong1", "dong2"}) {
+            const bool sung = s.sung && qstrcmp(s.sung, dong) == 0;
+            EXPECT_EQ(labelColour(dong), sung ? highlight : kGreen) << s.change << " " << dong;
+        }
+    }
+}
+
+TEST_F(MakerTest, PreviewOfAVeryLongSongFindsTheLineAtEveryPosition) {
+    QList<QByteArray> song = {"5.000000 </Title>"};
+    constexpr int kLines = 200000;
+    for (int i = 1; i <= kLines; ++i)
+        song << QByteArray::number(5 + i) + " line " + QByteArray::number(i);
+    setLines(song);
+    const struct {
+        double position;
+        QString upper;
+        QString lower;
+    } cases[] = {
+        {5.5, "line 1", "line 2"},           {6.5, "line 1", "line 2"},
+        {7.5, "line 3", "line 2"},           {5 + kLines / 2 + 0.5, "line 100001", "line 100000"},
+        {5 + kLines + 1, "", "line 200000"},
+    };
+    for (const auto& c : cases) {
+        player.setPosition(c.position);
+        form->refreshPreview();
+        EXPECT_EQ(label("dong1"), c.upper) << c.position;
+        EXPECT_EQ(label("dong2"), c.lower) << c.position;
+    }
+}

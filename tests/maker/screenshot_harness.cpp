@@ -1,8 +1,9 @@
 // Shows the timing editor with a song opened and the preview running on
 // the media test double, whose position advances with the clock, for a
 // screenshot. Usage: maker_screenshot_harness <program folder> [seconds]
-// [edit|about]; with "edit" the edit-line dialog is open on the selected
-// line, with "about" the About window is open.
+// [edit|about|dark]; with "edit" the edit-line dialog is open on the
+// selected line, with "about" the About window is open, with "dark" the
+// desktop has a dark theme.
 #include "fakecommondialog.h"
 #include "fakemediaplayer.h"
 #include "fakemessageboxes.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -24,6 +26,14 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments();
     const QString programFolder = args.value(1, QApplication::applicationDirPath());
     const int seconds = args.value(2, QStringLiteral("10")).toInt();
+    if (args.value(3) == QLatin1String("dark")) {
+        QPalette dark(QColor(0x40, 0x40, 0x40), QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        QApplication::setPalette(dark);
+    }
 
     const QStringList lyrics{
         QStringLiteral("5.000000 </Title>"),

@@ -178,6 +178,40 @@ TEST_F(WebExportTest, ReadmeOpensTheProgramFoldersPage) {
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
+TEST_F(WebExportTest, PageTheDesktopCannotOpenIsReported) {
+    form->webExport().setOpener([this](const QString& file) {
+        opened << file;
+        return false;
+    });
+    const struct {
+        const char* command;
+        QString page;
+        QString message;
+    } cases[] = {
+        {"mnhowto", inProgram("readme.htm"),
+         "The help page " + QDir::toNativeSeparators(inProgram("readme.htm")) +
+             " could not be opened."},
+        {"mnpreview", inProgram("preview.htm"),
+         "The preview was written to file " + QDir::toNativeSeparators(inProgram("preview.htm")) +
+             ", but it could not be opened."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        opened.clear();
+        boxes.shown.clear();
+        action(c.command)->trigger();
+        EXPECT_EQ(opened, QStringList{c.page});
+        ASSERT_EQ(boxes.shown.size(), 1);
+        EXPECT_EQ(boxes.shown[0].kind, "warning");
+        EXPECT_EQ(boxes.shown[0].text,
+                  c.message + " This computer has no program set up to open web pages; open "
+                              "the file in your web browser.");
+    }
+    // The preview page is there to be opened by hand.
+    EXPECT_EQ(ReadFileBytes(inProgram("preview.htm")),
+              expectedPage(form->editor().title(), form->editor().author()));
+}
+
 TEST_F(WebExportTest, AboutShowsOneFixedToolWindowFilledWithItsPicture) {
     action("mnabout")->trigger();
     Form3* about = form->aboutWindow();
