@@ -29,14 +29,32 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
     return content;
 }
 
+namespace {
+
+// Where the folder takes no new file, the file itself is written. Only a
+// file that is there already; it may end up cut if the disk fails mid-way,
+// as any write in place.
+bool writeInPlace(const QString& path, const QByteArray& bytes) {
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return false;
+    return file.write(bytes) == bytes.size() && file.resize(bytes.size()) && file.flush();
+}
+
+} // namespace
+
 bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
     // QSaveFile resolves links and would write to their targets.
     if (QFileInfo(path).isSymLink())
         return false;
     QSaveFile file(path);
+    // Covers a folder without write permission; an immutable folder refuses
+    // the temporary file differently, so it is handled below.
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return writeInPlace(path, bytes);
     // commit() misses a buffered write that fails to reach the disk: flushed
     // first, a full disk never puts a cut file in place of the old one.
     if (file.write(bytes) != bytes.size() || !file.flush()) {

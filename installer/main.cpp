@@ -1,9 +1,9 @@
 #include "installsequence.h"
+#include "plainmessagebox.h"
 #include "platform.h"
 #include "registrystore.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -15,9 +15,8 @@ int main(int argc, char** argv) {
                             &Platform::registerFont);
     const QStringList failures = install.run();
 
-    QMessageBox box(failures.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
-                    QApplication::applicationName(), InstallSequence::message(failures),
-                    QMessageBox::Ok);
-    box.exec();
+    // The message names the folders the steps worked in.
+    ShowPlainMessage(nullptr, failures.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
+                     QApplication::applicationName(), InstallSequence::message(failures));
     return failures.isEmpty() ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 #include "skinpictures.h"
 #include "twips.h"
 
+#include "plainlabel.h"
+
 #include <QLabel>
 
 const char* const AboutWindow::Version = "3.00-RD-220804";
@@ -19,11 +21,11 @@ AboutWindow::AboutWindow(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    picIcon = new QLabel(this);
+    picIcon = new PlainLabel(this);
     picIcon->setGeometry(Twips::rect(0, 0, 3000, 4320));
     picIcon->setPixmap(SkinPictures::about());
 
-    lblTitle = new QLabel(QStringLiteral(".:: Sonvela Player ::."), this);
+    lblTitle = new PlainLabel(QStringLiteral(".:: Sonvela Player ::."), this);
     lblTitle->setGeometry(Twips::rect(3480, 0, 4530, 615));
     lblTitle->setAlignment(Qt::AlignCenter);
     QFont titleFont(QStringLiteral("MS Sans Serif"));
@@ -33,7 +35,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     blue.setColor(QPalette::WindowText, OleColorToQColor(0x00FF0000));
     lblTitle->setPalette(blue);
 
-    lblVersion = new QLabel(QStringLiteral("Version ") + QLatin1String(Version), this);
+    lblVersion = new PlainLabel(QStringLiteral("Version ") + QLatin1String(Version), this);
     lblVersion->setGeometry(Twips::rect(3480, 615, 4530, 375));
     lblVersion->setAlignment(Qt::AlignCenter);
     QPalette text = lblVersion->palette();

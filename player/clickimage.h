@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QLabel>
+#include "plainlabel.h"
 
 // An image control: shows a picture and reports mouse presses and releases.
 // A release is reported wherever the pointer then is, as the press grabs
 // the mouse. The second press of a double click is a double click, not a
 // press, and its release is no click.
-class ClickImage : public QLabel {
+class ClickImage : public PlainLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    using PlainLabel::PlainLabel;
 
 signals:
     void mouseDown(Qt::MouseButton button);

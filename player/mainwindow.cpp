@@ -2,6 +2,7 @@
 
 #include "aboutwindow.h"
 #include "clickimage.h"
+#include "fittinglabel.h"
 #include "mediaplayer.h"
 #include "olecolor.h"
 #include "picturebox.h"
@@ -36,8 +37,11 @@ void setTextColor(QLabel* label, const QColor& color) {
     label->setPalette(palette);
 }
 
-QLabel* makeLabel(QWidget* parent, const QRect& geometry, Qt::Alignment alignment) {
-    auto* label = new QLabel(parent);
+// Every label shows its text as typed; song text on the fitting ones is
+// drawn smaller when it does not fit, never cut.
+template <class Label = PlainLabel>
+Label* makeLabel(QWidget* parent, const QRect& geometry, Qt::Alignment alignment) {
+    auto* label = new Label(parent);
     label->setGeometry(geometry);
     label->setAlignment(alignment);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -120,8 +124,8 @@ void MainWindow::buildVideoFrame(MediaPlayer& video) {
     Picture3 = new QWidget(Picture1);
     Picture3->setGeometry(Twips::rect(0, 6120, 8535, 905));
     setBackground(Picture3, Qt::black);
-    dong1 = makeLabel(Picture3, Twips::rect(0, 0, 8535, 375), Qt::AlignCenter);
-    dong2 = makeLabel(Picture3, Twips::rect(0, 405, 8535, 375), Qt::AlignCenter);
+    dong1 = makeLabel<FittingLabel>(Picture3, Twips::rect(0, 0, 8535, 375), Qt::AlignCenter);
+    dong2 = makeLabel<FittingLabel>(Picture3, Twips::rect(0, 405, 8535, 375), Qt::AlignCenter);
 
     // The video box shows only the top of the background video; the video
     // widget is given the visible size, since nothing can clip or cover it.
@@ -134,7 +138,7 @@ void MainWindow::buildVideoFrame(MediaPlayer& video) {
         screen->show();
     }
 
-    Image3 = new QLabel(Picture1);
+    Image3 = new PlainLabel(Picture1);
     Image3->setGeometry(Twips::rect(8400, 0, 255, 255));
     Image3->setPixmap(SkinPictures::skin(QStringLiteral("close-pressed")));
     Image3->hide();
@@ -168,7 +172,8 @@ void MainWindow::buildPanel() {
     Picture2->setAttribute(Qt::WA_NativeWindow);
     Picture2->hide();
 
-    Label1 = makeLabel(Picture2, Twips::rect(280, 60, 4815, 255), Qt::AlignLeft | Qt::AlignVCenter);
+    Label1 = makeLabel<FittingLabel>(Picture2, Twips::rect(280, 60, 4815, 255),
+                                     Qt::AlignLeft | Qt::AlignVCenter);
     setTextColor(Label1, OleColorToQColor(qint32(0x80000009)));
 
     Image7 = makeImage(Picture2, Twips::rect(5350, 435, 315, 255), QStringLiteral("panel-close"),
@@ -180,7 +185,7 @@ void MainWindow::buildPanel() {
     for (const QImage& frame :
          PlayerPictures::animationFrames(animation.width(), animation.height()))
         nhay << QPixmap::fromImage(frame);
-    Picture8 = new QLabel(Picture2);
+    Picture8 = new PlainLabel(Picture2);
     Picture8->setGeometry(QRect(Twips::rect(1800, 840, 0, 0).topLeft(), animation));
 
     Picture7 = new QWidget(Picture2);
@@ -231,7 +236,7 @@ void MainWindow::buildPanel() {
 void MainWindow::buildKnob() {
     for (int number = 1; number <= 7; ++number)
         vol << SkinPictures::skin(QStringLiteral("vol%1").arg(number));
-    Picture6 = new QLabel(Picture2);
+    Picture6 = new PlainLabel(Picture2);
     Picture6->setGeometry(Twips::rect(2880, 2520, 975, 975));
     setBackground(Picture6, Qt::black);
     setKnobPicture(4);
