@@ -2,9 +2,10 @@
 # Starts the player for real on a virtual screen, with the real media back
 # end and the demo song in its drop file, waits until the lyrics show and
 # saves a screenshot.
-#   tools/player-screenshot.sh [--panel] OUTPUT.png [BUILD_DIR] [SECONDS]
+#   tools/player-screenshot.sh [--panel] OUTPUT.png [BUILD_DIR] [SECONDS] [SONG]
 # BUILD_DIR defaults to build; SECONDS (default 13) is how long the song
 # plays before the picture is taken: the demo's first lyric line starts at 10 s.
+# SONG is a lyric text in the demo song's form (default: the demo song).
 # With --panel the control panel is opened first by a real mouse click on the
 # bottom bar's "Open menu" image (needs xdotool).
 set -euo pipefail
@@ -18,6 +19,7 @@ out=${1:?usage: player-screenshot.sh [--panel] OUTPUT.png [BUILD_DIR] [SECONDS]}
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${2:-$repo/build}
 wait_s=${3:-13}
+song=${4:-$repo/assets/demo/demo-song.txt}
 case $out in /*) ;; *) out=$PWD/$out ;; esac
 
 cmake --build "$build" --target Sonvela assets demo-drop-file >/dev/null
@@ -34,7 +36,7 @@ cleanup() {
 }
 trap cleanup EXIT
 cp -r "$build/bin/." "$folder/"
-"$build/tools/demo-drop-file" "$repo/assets/demo/demo-song.txt" "$folder/demo.mid" "$folder"
+"$build/tools/demo-drop-file" "$song" "$folder/demo.mid" "$folder"
 
 . "$repo/tools/xvfb.sh"
 start_xvfb 800x640x24
