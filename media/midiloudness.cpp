@@ -1,5 +1,7 @@
 #include "midiloudness.h"
 
+#include "gstreamersources.h"
+
 #include <gst/gst.h>
 
 #include <QFile>
@@ -37,7 +39,7 @@ struct MidiLoudnessCallbacks {
 };
 
 MidiLoudness::MidiLoudness(const QString& path) {
-    gst_init(nullptr, nullptr);
+    restrictGStreamerSources();
     GstElement* source = gst_element_factory_make("filesrc", nullptr);
     GstElement* parser = gst_element_factory_make("midiparse", nullptr);
     GstElement* synth = gst_element_factory_make("fluiddec", nullptr);

@@ -1,13 +1,14 @@
 #include "qtmediaplayer.h"
 
+#include "gstreamersources.h"
 #include "midicontent.h"
 #include "midiplayback.h"
 
 #include <QAudioOutput>
-#include <QDir>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QVideoWidget>
 
@@ -15,18 +16,39 @@
 #include <cmath>
 
 namespace {
-// A path (absolute or relative to the working folder) or a URL.
-QUrl mediaUrl(const QString& text) {
-    if (QFileInfo::exists(text))
-        return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
-    return QUrl::fromUserInput(text, QDir::currentPath(), QUrl::AssumeLocalFile);
+// What URL put may open: a regular local file, named by a path (relative to
+// the working folder) or a file: URL, or an http/https URL. Anything else
+// (another scheme, a folder, a device, a FIFO) gives an empty URL and is
+// never handed to the back end. Nothing is opened here.
+QUrl openableUrl(const QString& text) {
+    // Two letters at least: "C:/..." is a drive, not a scheme.
+    static const QRegularExpression schemed(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]+):"));
+    const QString scheme = schemed.match(text).captured(1).toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        const QUrl url(text);
+        return url.isValid() && !url.host().isEmpty() ? url : QUrl();
+    }
+    QString path = text;
+    // A file: URL names a local path. Text with another scheme is refused
+    // below unless it names an existing file ("a:b.mp3").
+    if (scheme == QLatin1String("file"))
+        path = QUrl(text).toLocalFile();
+    const QFileInfo info(path);
+    // A file that reads as empty may be a kernel file that blocks readers;
+    // an empty medium plays nothing anyway.
+    if (path.isEmpty() || !info.isFile() || info.size() == 0)
+        return QUrl();
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? QUrl() : QUrl::fromLocalFile(target);
 }
 // How often a playing medium is looked at for a stall.
 constexpr int kStallCheckMs = 1000;
 } // namespace
 
-QtMediaPlayer::QtMediaPlayer(bool withVideo, QObject* parent)
-    : MediaPlayer(parent), m_player(new QMediaPlayer(this)), m_audio(new QAudioOutput(this)) {
+QtMediaPlayer::QtMediaPlayer(bool withVideo, QObject* parent) : MediaPlayer(parent) {
+    restrictGStreamerSources();
+    m_player = new QMediaPlayer(this);
+    m_audio = new QAudioOutput(this);
     m_audio->setVolume(m_volume / 100.0f);
     m_audio->setMuted(m_mute);
     m_player->setAudioOutput(m_audio);
@@ -38,6 +60,7 @@ QtMediaPlayer::QtMediaPlayer(bool withVideo, QObject* parent)
     connect(&m_stallTimer, &QTimer::timeout, this, &QtMediaPlayer::checkStall);
     connect(m_player, &QMediaPlayer::playbackStateChanged, this, &QtMediaPlayer::watchStateChanged);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::resumeAfterReopen);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::rewindAtEnd);
     if (withVideo) {
         m_video = new QVideoWidget;
         m_video->setAspectRatioMode(Qt::KeepAspectRatio);
@@ -67,10 +90,10 @@ void QtMediaPlayer::setURL(const QString& url) {
     m_opened = true;
     if (url.isEmpty())
         return;
-    const QUrl source = mediaUrl(url);
-    // A missing file reads stopped at once; nothing is built for it, so
-    // putting it again and again stays cheap.
-    if (source.isLocalFile() && !QFileInfo(source.toLocalFile()).isFile())
+    const QUrl source = openableUrl(url);
+    // What cannot be opened reads stopped at once; nothing is built for it,
+    // so putting it again and again stays cheap.
+    if (source.isEmpty())
         return;
     if (source.isLocalFile() && isMidiFile(source.toLocalFile())) {
         m_midi = std::make_unique<MidiPlayback>(source.toLocalFile());
@@ -228,6 +251,13 @@ void QtMediaPlayer::reopenStalled() {
     m_player->setSource(source);
     ++m_stallReopens;
     m_player->play();
+}
+
+// The control reads position 0 once a medium has ended, as after a stop;
+// the next play starts from the beginning.
+void QtMediaPlayer::rewindAtEnd() {
+    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+        m_player->setPosition(0);
 }
 
 void QtMediaPlayer::resumeAfterReopen() {

@@ -19,7 +19,9 @@ class QVideoWidget;
 // comparable with other music; everything else through QMediaPlayer.
 // playState reads 0 (undefined) until the first URL put and after close,
 // then 1 stopped, 2 paused, 3 playing. Media that are missing or cannot be
-// played read stopped. A medium that reads playing but stops moving is
+// played read stopped, and so does anything but a regular local file or an
+// http/https URL, which is never opened. At its end a medium reads stopped
+// at position 0. A medium that reads playing but stops moving is
 // opened again and goes on where it stood (see StallWatch).
 class QtMediaPlayer : public MediaPlayer {
     Q_OBJECT
@@ -69,6 +71,7 @@ private:
     void checkStall();
     void reopenStalled();
     void resumeAfterReopen();
+    void rewindAtEnd();
 
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_audio = nullptr;

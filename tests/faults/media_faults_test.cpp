@@ -1,7 +1,9 @@
 // The player on the real media back end with music and background video
 // that are missing or are no media at all: it takes the song, keeps
-// ticking and closes.
+// ticking and closes. And at the end of the music the display goes back to
+// the title and author line, whatever the music's format.
 #include "faultfs.h"
+#include "mediafixtures.h"
 #include "playercore.h"
 #include "qtmediaplayer.h"
 #include "qtprinters.h"
@@ -117,6 +119,73 @@ const BadMedia kBadMedia[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, BadMediaTest, ::testing::ValuesIn(kBadMedia),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SongEnd {
+    const char* name;
+    const char* music; // file in the program folder
+    QByteArray (*bytes)();
+    const char* encoder; // GStreamer chain making the file instead
+};
+void PrintTo(const SongEnd& c, std::ostream* os) {
+    *os << c.name;
+}
+
+QByteArray shortTone() {
+    return wavTone(1.5);
+}
+QByteArray shortMidi() {
+    return midiChords(0, 1, 100, 3);
+}
+
+class SongEndTest : public ::testing::TestWithParam<SongEnd> {};
+
+TEST_P(SongEndTest, DisplayGoesBackToTheTitleWhenTheMusicEnds) {
+    const SongEnd& c = GetParam();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir prog(root.filePath("prog"));
+    ASSERT_TRUE(prog.mkpath("."));
+    const QString music = prog.filePath(c.music);
+    if (c.bytes) {
+        ASSERT_TRUE(writeFile(music, c.bytes()));
+    } else if (!encodeTone(music, c.encoder, 1.5)) {
+        GTEST_SKIP() << "GStreamer cannot encode with " << c.encoder;
+    }
+    const QList<QByteArray> lines = {"0.200000 </Title>", "0.500000 Line one"};
+    ASSERT_TRUE(writeFile(prog.filePath("sonvela.dat"),
+                          EscapeSongRecord(BuildSongRecord("Rain", "Me", lines)) + "\r\n" +
+                              music.toLocal8Bit() + "\r\n"));
+
+    QtMediaPlayer musicPlayer(false);
+    QtMediaPlayer videoPlayer(true);
+    RecordingView view;
+    PlayerCore core(prog.path(), musicPlayer, videoPlayer, view);
+    core.initialize();
+    core.load();
+    ASSERT_TRUE(core.Timer1.isActive());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.lines[0].text == "Line one"; }, 10000))
+        << "the lyric never showed";
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return musicPlayer.playState() == MediaPlayer::Stopped; }, 15000))
+        << "the music never ended";
+    EXPECT_TRUE(waitForTicks(core.Timer1, 50, 5000));
+    EXPECT_EQ(view.lines[0].text, "Rain");
+    EXPECT_EQ(view.lines[1].text, "Me");
+    EXPECT_EQ(view.label3, "00:00");
+    EXPECT_TRUE(core.Timer1.isActive());
+    core.closeSequence();
+}
+
+const SongEnd kSongEnds[] = {
+    {"Wav", "rain.wav", &shortTone, nullptr},
+    {"Ogg", "rain.ogg", nullptr, "vorbisenc ! oggmux"},
+    {"Mp3", "rain.mp3", nullptr, "lamemp3enc"},
+    {"Midi", "rain.mid", &shortMidi, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Music, SongEndTest, ::testing::ValuesIn(kSongEnds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

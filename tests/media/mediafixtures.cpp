@@ -1,8 +1,11 @@
 #include "mediafixtures.h"
 
+#include <gst/gst.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QtEndian>
 
@@ -86,6 +89,39 @@ QByteArray midiChords(int program, int notes, int velocity, int beats) {
     out.append("MTrk");
     putBE32(out, quint32(track.size()));
     return out + track;
+}
+
+bool encodeTone(const QString& path, const char* encoder, double seconds) {
+    gst_init(nullptr, nullptr);
+    constexpr int rate = 44100;
+    constexpr int perBuffer = 1024;
+    const QByteArray description =
+        "audiotestsrc wave=sine freq=440 samplesperbuffer=1024 num-buffers=" +
+        QByteArray::number(static_cast<int>(std::ceil(seconds * rate / perBuffer))) +
+        " ! audio/x-raw,rate=44100,channels=1 ! audioconvert ! " + encoder + " ! filesink name=out";
+    GError* error = nullptr;
+    GstElement* pipeline = gst_parse_launch(description.constData(), &error);
+    if (error || !pipeline) {
+        if (error)
+            g_error_free(error);
+        if (pipeline)
+            gst_object_unref(pipeline);
+        return false;
+    }
+    GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
+    g_object_set(out, "location", QFile::encodeName(path).constData(), nullptr);
+    gst_object_unref(out);
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    GstBus* bus = gst_element_get_bus(pipeline);
+    GstMessage* message = gst_bus_timed_pop_filtered(
+        bus, 30 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    const bool ended = message && GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
+    if (message)
+        gst_message_unref(message);
+    gst_object_unref(bus);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    return ended && QFileInfo(path).size() > 0;
 }
 
 QByteArray rmidWrap(const QByteArray& smf) {

@@ -15,6 +15,12 @@ QByteArray wavTone(double seconds);
 // `program`, `beats` beats long.
 QByteArray midiChords(int program, int notes, int velocity, int beats);
 
+// A 440 Hz tone of `seconds` encoded by GStreamer into `path`; `encoder`
+// is the chain from raw audio to the file's bytes in gst-launch syntax,
+// e.g. "vorbisenc ! oggmux". False when an element is missing or the
+// encoding fails.
+bool encodeTone(const QString& path, const char* encoder, double seconds);
+
 // The same song in a RIFF MIDI ("RMID") wrapper.
 QByteArray rmidWrap(const QByteArray& smf);
 

@@ -1,0 +1,110 @@
+#include "gstreamersources.h"
+
+#include <gst/gst.h>
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <mutex>
+#include <string_view>
+
+namespace {
+
+// The only elements that may turn a URI into data.
+constexpr std::array<std::string_view, 2> kAllowedSources = {"filesrc", "souphttpsrc"};
+
+// Media types of manifests and session descriptions: whatever reads them
+// goes on to fetch the URIs they name.
+constexpr std::array<const char*, 5> kManifestTypes = {"application/x-hls", "application/dash+xml",
+                                                       "application/vnd.ms-sstr+xml",
+                                                       "application/sdp", "text/uri-list"};
+
+bool contains(const char* text, const char* part) {
+    return text && std::strstr(text, part);
+}
+
+bool readsManifests(GstElementFactory* factory) {
+    for (const GList* item = gst_element_factory_get_static_pad_templates(factory); item;
+         item = item->next) {
+        const auto* pad = static_cast<const GstStaticPadTemplate*>(item->data);
+        if (pad->direction == GST_PAD_SINK &&
+            std::any_of(kManifestTypes.begin(), kManifestTypes.end(),
+                        [&](const char* type) { return contains(pad->static_caps.string, type); }))
+            return true;
+    }
+    return false;
+}
+
+// A URI source other than the allowed ones, or a demuxer that fetches
+// further URIs (adaptive streaming, network sessions).
+bool opensOtherUris(GstPluginFeature* feature) {
+    if (!GST_IS_ELEMENT_FACTORY(feature))
+        return false;
+    auto* factory = GST_ELEMENT_FACTORY(feature);
+    if (gst_element_factory_get_uri_type(factory) == GST_URI_SRC)
+        return std::find(kAllowedSources.begin(), kAllowedSources.end(),
+                         std::string_view(gst_plugin_feature_get_name(feature))) ==
+               kAllowedSources.end();
+    const char* klass = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
+    if (contains(klass, "Demuxer") && (contains(klass, "Adaptive") || contains(klass, "Network")))
+        return true;
+    return readsManifests(factory);
+}
+
+// Elements of a plugin that is already loaded point at their factory, so
+// a factory taken out is kept alive for the life of the process.
+void takeOut(GstRegistry* registry, GstPluginFeature* feature) {
+    gst_object_ref(feature);
+    gst_registry_remove_feature(registry, feature);
+}
+
+// A plugin that loads registers all its elements again, the removed ones
+// included.
+void onFeatureAdded(GstRegistry* registry, GstPluginFeature* feature, gpointer) {
+    if (opensOtherUris(feature))
+        takeOut(registry, feature);
+}
+
+// An element that follows HTTP redirects by itself is told not to: a
+// redirect may lead anywhere, this machine included.
+void onElementNew(GstTracer*, GstClockTime, GstElement* element) {
+    const GParamSpec* spec =
+        g_object_class_find_property(G_OBJECT_GET_CLASS(element), "automatic-redirect");
+    if (spec && spec->value_type == G_TYPE_BOOLEAN && (spec->flags & G_PARAM_WRITABLE))
+        g_object_set(element, "automatic-redirect", FALSE, nullptr);
+}
+
+// Every element is made through the factories, also inside pipelines that
+// Qt Multimedia builds and keeps to itself; a tracer hook sees them all.
+void watchNewElements() {
+    const GType type =
+        g_type_register_static_simple(GST_TYPE_TRACER, "MediaRedirectGuard", sizeof(GstTracerClass),
+                                      nullptr, sizeof(GstTracer), nullptr, GTypeFlags(0));
+    auto* tracer = GST_TRACER(gst_object_ref_sink(g_object_new(type, nullptr)));
+    gst_tracing_register_hook(tracer, "element-new", G_CALLBACK(&onElementNew));
+    gst_object_unref(tracer); // the hook holds it
+}
+
+} // namespace
+
+void restrictGStreamerSources() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Read when Qt Multimedia starts; another back end would not go
+        // through the registry below.
+        qputenv("QT_MEDIA_BACKEND", QByteArrayLiteral("gstreamer"));
+        gst_init(nullptr, nullptr);
+        GstRegistry* registry = gst_registry_get();
+        g_signal_connect(registry, "feature-added", G_CALLBACK(&onFeatureAdded), nullptr);
+        GList* features = gst_registry_get_feature_list(registry, GST_TYPE_ELEMENT_FACTORY);
+        for (GList* item = features; item; item = item->next) {
+            auto* feature = GST_PLUGIN_FEATURE(item->data);
+            if (opensOtherUris(feature))
+                takeOut(registry, feature);
+        }
+        gst_plugin_feature_list_free(features);
+        watchNewElements();
+    });
+}
