@@ -1,8 +1,10 @@
 #include "benchsong.h"
 
-#include "songrecord.h"
-#include "tcvn3.h"
-#include "timedline.h"
+#include "suite/dropfile.h"
+
+#include "songdata/songrecord.h"
+#include "songdata/tcvn3.h"
+#include "songdata/timedline.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -31,7 +33,7 @@ BenchSong BenchSong::make(int lyricLines) {
 QByteArray BenchSong::dropFile(const QString& musicPath) const {
     const QByteArray record =
         BuildSongRecord(Tcvn3::fromUnicode(QStringLiteral("Câu hát đo")), "Sonvela bench", lines);
-    return EscapeSongRecord(record) + "\r\n" + QFile::encodeName(musicPath) + "\r\n";
+    return FormatDropFile(EscapeSongRecord(record), QFile::encodeName(musicPath));
 }
 
 QString BenchSong::lyric(int k) const {

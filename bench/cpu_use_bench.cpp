@@ -5,6 +5,7 @@
 //   cpu_use_bench [SECONDS]   (needs a display: run under Xvfb)
 #include "benchlaunch.h"
 #include "benchsong.h"
+#include "suite/programfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -156,7 +157,7 @@ Usage measureTries(const QString& label, const std::function<bool(RunFolder&)>& 
         }
         Usage usage = measure(QFileInfo(program).isAbsolute() ? program : run.program(program),
                               arguments(run), run, warmup, seconds);
-        usage.dropFileLeft = QFile::exists(run.program(QStringLiteral("sonvela.dat")));
+        usage.dropFileLeft = QFile::exists(ProgramFiles::dropFile(run.programFolder()));
         if (usage.videoStalled) {
             ++stalls;
             continue;
@@ -201,12 +202,12 @@ int main(int argc, char** argv) {
         return run.isValid() && WriteToneWav(run.program(music), song.musicSeconds);
     };
     const auto withSong = [&](RunFolder& run) {
-        QFile drop(run.program(QStringLiteral("sonvela.dat")));
+        QFile drop(ProgramFiles::dropFile(run.programFolder()));
         return withMusic(run) && drop.open(QIODevice::WriteOnly) &&
                drop.write(song.dropFile(run.program(music))) > 0;
     };
     const auto plainArguments = [&](RunFolder& run) {
-        return QStringList{run.program(music), run.program(QStringLiteral("sonvela.wav"))};
+        return QStringList{run.program(music), ProgramFiles::defaultVideo(run.programFolder())};
     };
     const auto noArguments = [](RunFolder&) { return QStringList(); };
 

@@ -1,13 +1,14 @@
 // What a page can make the player do with a huge song: a title of a
 // megabyte made an archive name, and the display of a record of two million
 // lines (its intake once, then a tick while it plays).
-#include "archivename.h"
-#include "fakemediaplayer.h"
-#include "linetimes.h"
-#include "mainwindow.h"
-#include "songrecord.h"
-#include "timedline.h"
-#include "wholefile.h"
+#include "common/wholefile.h"
+#include "media/fakemediaplayer.h"
+#include "player/archivename.h"
+#include "player/mainwindow.h"
+#include "songdata/linetimes.h"
+#include "songdata/songrecord.h"
+#include "songdata/timedline.h"
+#include "suite/programfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,7 +76,7 @@ void BM_IntakeOfTwoMillionLines(benchmark::State& state) {
     MainWindow window(dir.path(), music, video);
     window.start();
     for (auto _ : state) {
-        QFile file(dir.filePath("sonvela.dat"));
+        QFile file(ProgramFiles::dropFile(dir.path()));
         if (!file.open(QIODevice::WriteOnly) || file.write(drop) != drop.size())
             state.SkipWithError("cannot write the drop file");
         file.close();
@@ -89,7 +90,7 @@ BENCHMARK(BM_IntakeOfTwoMillionLines)->Unit(benchmark::kMillisecond)->Iterations
 // One display tick of that song while it plays, the position moving on.
 void BM_DisplayTickOfTwoMillionLines(benchmark::State& state) {
     QTemporaryDir dir;
-    QFile file(dir.filePath("sonvela.dat"));
+    QFile file(ProgramFiles::dropFile(dir.path()));
     if (file.open(QIODevice::WriteOnly))
         file.write(dropFileOf(2'000'000));
     file.close();

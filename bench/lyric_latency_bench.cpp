@@ -6,14 +6,16 @@
 #include "benchlaunch.h"
 #include "benchsong.h"
 #include "benchstats.h"
-#include "mainwindow.h"
-#include "olecolor.h"
-#include "qtmediaplayer.h"
+#include "common/olecolor.h"
+#include "media/qtmediaplayer.h"
+#include "player/mainwindow.h"
+#include "suite/programfiles.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -185,15 +187,15 @@ int main(int argc, char** argv) {
 
     // A program folder of its own: fonts, default video, music and song.
     QTemporaryDir folder;
-    for (const char* name : {"sonvela.wav", "VNAVANB.ttf", "vknt.fon"})
-        QFile::copy(QDir(bin).filePath(QString::fromLatin1(name)), folder.filePath(name));
-    if (!QFile::exists(folder.filePath("sonvela.wav"))) {
+    for (const QString& file : ProgramFiles::fonts(bin) << ProgramFiles::defaultVideo(bin))
+        QFile::copy(file, folder.filePath(QFileInfo(file).fileName()));
+    if (!QFile::exists(ProgramFiles::defaultVideo(folder.path()))) {
         std::fprintf(stderr, "lyric_latency_bench: no sonvela.wav in %s\n", qPrintable(bin));
         return 1;
     }
     const BenchSong song = BenchSong::make();
     const QString music = folder.filePath("bench-song.wav");
-    QFile drop(folder.filePath("sonvela.dat"));
+    QFile drop(ProgramFiles::dropFile(folder.path()));
     if (!WriteToneWav(music, song.musicSeconds) || !drop.open(QIODevice::WriteOnly) ||
         drop.write(song.dropFile(music)) < 0) {
         std::fprintf(stderr, "lyric_latency_bench: cannot write the song\n");

@@ -1,13 +1,15 @@
 // The web control stand-in's page reader on hostile pages: the time per
 // byte must stay flat as the page grows.
-#include "snippetpage.h"
+#include "suite/snippetpage.h"
+#include "suite/songcontrol.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const QByteArray kObject = "<object classid='clsid:6A2D9E41-35C7-4B08-9E5F-D3170B4C8A62' "
-                           "id='UserControl12'>";
+const QByteArray kObject =
+    "<object classid='clsid:" + SongControl::classId().mid(1, 36).toLatin1() +
+    "' id='UserControl12'>";
 
 // The control followed by "<param " over and over, never closed.
 QByteArray unclosedParams(qsizetype size) {

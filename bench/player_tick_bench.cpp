@@ -1,8 +1,9 @@
 // One display tick (Timer1) of the player's window with its real labels,
 // offscreen, for a song of 500 lines.
-#include "fakemediaplayer.h"
-#include "mainwindow.h"
-#include "songrecord.h"
+#include "media/fakemediaplayer.h"
+#include "player/mainwindow.h"
+#include "songdata/songrecord.h"
+#include "suite/programfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,7 +25,7 @@ QByteArray dropFile() {
 
 struct Player {
     Player() {
-        QFile drop(dir.filePath("sonvela.dat"));
+        QFile drop(ProgramFiles::dropFile(dir.path()));
         if (drop.open(QIODevice::WriteOnly))
             drop.write(dropFile());
         drop.close();

@@ -5,11 +5,12 @@
 // plain QDirIterator listing of the same tree.
 //   playlist_load_bench [REPEATS]   (default 7)
 #include "benchstats.h"
-#include "fakemediaplayer.h"
-#include "mainwindow.h"
-#include "playlistwindow.h"
-#include "songfiles.h"
-#include "songrecord.h"
+#include "media/fakemediaplayer.h"
+#include "player/mainwindow.h"
+#include "player/playlistwindow.h"
+#include "player/songfiles.h"
+#include "songdata/songrecord.h"
+#include "suite/programfiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::max(2, atoi(argv[1])) : 7;
 
     QTemporaryDir folder;
-    const QString archive = folder.filePath(QStringLiteral("sonvex"));
+    const QString archive = ProgramFiles::archive(folder.path());
     if (!folder.isValid() || !makeArchive(archive)) {
         std::fprintf(stderr, "playlist_load_bench: cannot write the archive\n");
         return 1;

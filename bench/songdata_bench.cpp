@@ -1,6 +1,6 @@
 // Lookup of the current line and record check/parse on large songs.
-#include "songrecord.h"
-#include "timedline.h"
+#include "songdata/songrecord.h"
+#include "songdata/timedline.h"
 
 #include <QLocale>
 #include <benchmark/benchmark.h>

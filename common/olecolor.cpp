@@ -1,4 +1,4 @@
-#include "olecolor.h"
+#include "common/olecolor.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "registrystore.h"
+#include "common/registrystore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "resourcefile.h"
+#include "common/resourcefile.h"
 
-#include "wholefile.h"
+#include "common/wholefile.h"
 
 #include <QFile>
 

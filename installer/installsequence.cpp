@@ -1,16 +1,17 @@
-#include "installsequence.h"
+#include "installer/installsequence.h"
 
-#include "fileutil.h"
-#include "registrystore.h"
-#include "wholefile.h"
+#include "common/fileutil.h"
+#include "common/registrystore.h"
+#include "common/wholefile.h"
+#include "suite/playersettings.h"
+#include "suite/programfiles.h"
+#include "suite/songcontrol.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace {
 
-const QString kClsidKey = QStringLiteral("CLSID\\") + InstallSequence::kClassId;
-const QString kServerKey = kClsidKey + QStringLiteral("\\InprocServer32");
 // The dialog control file, when one is shipped beside the installer.
 const QString kDialogControl = QStringLiteral("comdlg32.ocx");
 
@@ -39,7 +40,7 @@ QStringList InstallSequence::run() {
 }
 
 bool InstallSequence::removeMarker() {
-    const QString marker = JoinPath(m_folder, QStringLiteral("sonvela.tmp"));
+    const QString marker = ProgramFiles::marker(m_folder);
     if (!FileExists(marker))
         return true;
     return QFile::remove(marker);
@@ -59,58 +60,26 @@ bool InstallSequence::placeDialogControl(const QString& systemFolder) {
 
 bool InstallSequence::registerControl(QStringList& failures) {
     const int before = int(failures.size());
-    for (const QString& key : {kClsidKey, kServerKey}) {
+    for (const QString& key : {SongControl::classKey(), SongControl::serverKey()}) {
         if (!m_registry.createKey(key))
             failures << QStringLiteral("creating the registry key %1").arg(key);
     }
-    struct Entry {
-        QString key;
-        QString name;
-        QString data;
-    };
-    const Entry entries[] = {
-        {kClsidKey, QString(), QStringLiteral("Sonvela 3.0 - Quorvin's Software Corporation")},
-        {kClsidKey, QStringLiteral("AppID"), QString::fromLatin1(kClassId)},
-        {kServerKey, QString(),
-         QDir::toNativeSeparators(JoinPath(m_folder, QStringLiteral("sonvela.ocx")))},
-        {kServerKey, QStringLiteral("ThreadingModel"), QStringLiteral("Both")},
-    };
-    for (const Entry& e : entries) {
-        if (!m_registry.setString(e.key, e.name, e.data))
+    for (const SongControl::RegistryValue& v : SongControl::registryValues(m_folder)) {
+        if (!m_registry.setString(v.key, v.name, v.data))
             failures << QStringLiteral("writing the registry value %1 of %2")
-                            .arg(e.name.isEmpty() ? QStringLiteral("(default)") : e.name, e.key);
+                            .arg(v.name.isEmpty() ? QStringLiteral("(default)") : v.name, v.key);
     }
     return failures.size() == before;
 }
 
 void InstallSequence::registerFonts() {
     // Font registration results are not reported.
-    for (const char* font : {"VNAVANB.ttf", "vknt.fon"})
-        m_registerFont(JoinPath(m_folder, QString::fromLatin1(font)));
-}
-
-QByteArray InstallSequence::defaultSettings(const QString& programFolder) {
-    const QString lines[] = {
-        QStringLiteral(".VnAvant"),
-        QStringLiteral("14.25"),
-        QStringLiteral("True"),
-        QStringLiteral("False"),
-        QStringLiteral("False"),
-        QStringLiteral("False"),
-        QStringLiteral("49152"),
-        QStringLiteral("16777215"),
-        QStringLiteral("-2147483630"),
-        QDir::toNativeSeparators(JoinPath(programFolder, QStringLiteral("sonvela.wav"))),
-    };
-    QByteArray text;
-    for (const QString& line : lines)
-        text += line.toLocal8Bit() + "\r\n";
-    return text;
+    for (const QString& font : ProgramFiles::fonts(m_folder))
+        m_registerFont(font);
 }
 
 bool InstallSequence::writeSettings() {
-    return WriteWholeFile(JoinPath(m_folder, QStringLiteral("sonvela.ini")),
-                          defaultSettings(m_folder));
+    return WriteWholeFile(ProgramFiles::settings(m_folder), InstallerSettingsFile(m_folder));
 }
 
 QString InstallSequence::message(const QStringList& failures) {

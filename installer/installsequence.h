@@ -11,7 +11,6 @@ class RegistryStore;
 // fonts registered, default player settings written.
 class InstallSequence {
 public:
-    static constexpr const char* kClassId = "{6A2D9E41-35C7-4B08-9E5F-D3170B4C8A62}";
     static constexpr const char* kSuccessText = "Sonvela Player was installed on your system !";
 
     InstallSequence(QString programFolder, QString windowsFolder, RegistryStore& registry,
@@ -22,9 +21,6 @@ public:
 
     // The final message: the success text, or the failed steps.
     static QString message(const QStringList& failures);
-
-    // The ten default lines of the settings file, each ended by CR LF.
-    static QByteArray defaultSettings(const QString& programFolder);
 
 private:
     bool removeMarker();

@@ -1,7 +1,7 @@
-#include "installsequence.h"
-#include "plainmessagebox.h"
-#include "platform.h"
-#include "registrystore.h"
+#include "common/dialogs/plainmessagebox.h"
+#include "common/platform.h"
+#include "common/registrystore.h"
+#include "installer/installsequence.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plainlabel.h"
+#include "common/widgets/plainlabel.h"
 
 #include <QMouseEvent>
 

@@ -1,21 +1,22 @@
-#include "form1.h"
+#include "maker/form1.h"
 
-#include "clicklabel.h"
-#include "fileutil.h"
-#include "fittinglabel.h"
-#include "fontselect.h"
-#include "form2.h"
-#include "form3.h"
-#include "formfont.h"
-#include "mediaplayer.h"
-#include "numbertext.h"
-#include "olecolor.h"
-#include "plainlabel.h"
-#include "platform.h"
-#include "playerpanel.h"
-#include "tcvn3.h"
-#include "tcvnlineedit.h"
-#include "twips.h"
+#include "common/dialogs/fontselect.h"
+#include "common/fileutil.h"
+#include "common/olecolor.h"
+#include "common/platform.h"
+#include "common/twips.h"
+#include "common/widgets/fittinglabel.h"
+#include "common/widgets/plainlabel.h"
+#include "maker/clicklabel.h"
+#include "maker/form2.h"
+#include "maker/form3.h"
+#include "maker/formfont.h"
+#include "maker/playerpanel.h"
+#include "maker/tcvnlineedit.h"
+#include "media/mediaplayer.h"
+#include "songdata/numbertext.h"
+#include "songdata/tcvn3.h"
+#include "suite/programfiles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -110,8 +111,8 @@ Form1::~Form1() {
 }
 
 void Form1::load() {
-    Platform::registerFont(JoinPath(m_programFolder, QStringLiteral("VNAVANB.ttf")));
-    Platform::registerFont(JoinPath(m_programFolder, QStringLiteral("vknt.fon")));
+    for (const QString& font : ProgramFiles::fonts(m_programFolder))
+        Platform::registerFont(font);
     m_editor.newSong();
 }
 
@@ -359,7 +360,7 @@ void Form1::refreshPreview() {
     const QString position = FormatNumber(p, m_editor.locale());
     if (m_label4->text() != position)
         m_label4->setText(position);
-    const PreviewLines lines = m_editor.preview(p);
+    const DisplayedLines lines = m_editor.preview(p);
     ShowPreviewLine(m_dong1, lines.upper, lines.upperColour);
     ShowPreviewLine(m_dong2, lines.lower, lines.lowerColour);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "songeditor.h"
-#include "webexport.h"
+#include "maker/songeditor.h"
+#include "maker/webexport.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,12 +1,12 @@
-#include "form2.h"
+#include "maker/form2.h"
 
-#include "formfont.h"
-#include "keytime.h"
-#include "plainlabel.h"
-#include "songeditor.h"
-#include "tcvnlineedit.h"
-#include "timedline.h"
-#include "twips.h"
+#include "common/twips.h"
+#include "common/widgets/plainlabel.h"
+#include "maker/formfont.h"
+#include "maker/keytime.h"
+#include "maker/songeditor.h"
+#include "maker/tcvnlineedit.h"
+#include "songdata/timedline.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "form3.h"
+#include "maker/form3.h"
 
-#include "twips.h"
+#include "common/twips.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "formfont.h"
+#include "maker/formfont.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "keytime.h"
+#include "maker/keytime.h"
 
-#include "numbertext.h"
-#include "tcvn3.h"
+#include "songdata/numbertext.h"
+#include "songdata/tcvn3.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "lyriclistmodel.h"
+#include "maker/lyriclistmodel.h"
 
-#include "tcvn3.h"
+#include "songdata/tcvn3.h"
 
 int LyricListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();

@@ -1,8 +1,8 @@
-#include "form1.h"
-#include "platform.h"
-#include "qtcommondialog.h"
-#include "qtmediaplayer.h"
-#include "qtmessageboxes.h"
+#include "common/dialogs/qtcommondialog.h"
+#include "common/dialogs/qtmessageboxes.h"
+#include "common/platform.h"
+#include "maker/form1.h"
+#include "media/qtmediaplayer.h"
 
 #include <QApplication>
 

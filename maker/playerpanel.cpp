@@ -1,7 +1,7 @@
-#include "playerpanel.h"
+#include "maker/playerpanel.h"
 
-#include "mediaplayer.h"
-#include "plainlabel.h"
+#include "common/widgets/plainlabel.h"
+#include "media/mediaplayer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

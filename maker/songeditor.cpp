@@ -1,12 +1,12 @@
-#include "songeditor.h"
+#include "maker/songeditor.h"
 
-#include "commondialog.h"
-#include "mediaplayer.h"
-#include "messageboxes.h"
-#include "numbertext.h"
-#include "songfile.h"
-#include "songrecord.h"
-#include "tcvn3.h"
+#include "common/dialogs/commondialog.h"
+#include "common/dialogs/messageboxes.h"
+#include "maker/songfile.h"
+#include "media/mediaplayer.h"
+#include "songdata/numbertext.h"
+#include "songdata/songrecord.h"
+#include "songdata/tcvn3.h"
 
 const QByteArray SongEditor::kTitleLine = QByteArrayLiteral("5.000000 </Title>");
 const QByteArray SongEditor::kInsertedLine = QByteArrayLiteral("0 Addtional lyric line");
@@ -140,6 +140,6 @@ int SongEditor::currentLine(double position) const {
     return m_times->current(position);
 }
 
-PreviewLines SongEditor::preview(double position) const {
-    return PreviewFor(currentLine(position), m_title, m_author, m_loi.lines());
+DisplayedLines SongEditor::preview(double position) const {
+    return DisplayFor(currentLine(position), m_title, m_author, m_loi.lines(), kPreviewColours);
 }

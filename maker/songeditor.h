@@ -1,8 +1,8 @@
 #pragma once
 
-#include "linetimes.h"
-#include "lyriclistmodel.h"
-#include "preview.h"
+#include "maker/lyriclistmodel.h"
+#include "maker/preview.h"
+#include "songdata/linetimes.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -73,7 +73,7 @@ public:
     // preview shows for it. The lines' times are read once after each
     // change of the lines.
     int currentLine(double position) const;
-    PreviewLines preview(double position) const;
+    DisplayedLines preview(double position) const;
 
 signals:
     void titleChanged();

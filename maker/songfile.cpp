@@ -1,8 +1,8 @@
-#include "songfile.h"
+#include "maker/songfile.h"
 
-#include "commondialog.h"
-#include "tcvn3.h"
-#include "wholefile.h"
+#include "common/dialogs/commondialog.h"
+#include "common/wholefile.h"
+#include "songdata/tcvn3.h"
 
 #include <QFile>
 

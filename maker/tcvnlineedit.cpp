@@ -1,7 +1,7 @@
-#include "tcvnlineedit.h"
+#include "maker/tcvnlineedit.h"
 
-#include "plaintooltip.h"
-#include "tcvn3.h"
+#include "common/widgets/plaintooltip.h"
+#include "songdata/tcvn3.h"
 
 #include <QToolTip>
 #include <QValidator>

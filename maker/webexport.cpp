@@ -1,13 +1,13 @@
-#include "webexport.h"
+#include "maker/webexport.h"
 
-#include "commondialog.h"
-#include "fileutil.h"
-#include "messageboxes.h"
-#include "platform.h"
-#include "resourcefile.h"
-#include "songeditor.h"
-#include "websnippet.h"
-#include "wholefile.h"
+#include "common/dialogs/commondialog.h"
+#include "common/dialogs/messageboxes.h"
+#include "common/fileutil.h"
+#include "common/platform.h"
+#include "common/resourcefile.h"
+#include "common/wholefile.h"
+#include "maker/songeditor.h"
+#include "suite/websnippet.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "fakemediaplayer.h"
+#include "media/fakemediaplayer.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mediaplayer.h"
+#include "media/mediaplayer.h"
 
 #include <QStringList>
 

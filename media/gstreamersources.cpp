@@ -1,4 +1,4 @@
-#include "gstreamersources.h"
+#include "media/gstreamersources.h"
 
 #include <gst/gst.h>
 

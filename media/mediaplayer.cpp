@@ -1,4 +1,4 @@
-#include "mediaplayer.h"
+#include "media/mediaplayer.h"
 
 #include <cmath>
 

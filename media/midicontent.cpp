@@ -1,4 +1,4 @@
-#include "midicontent.h"
+#include "media/midicontent.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "midiloudness.h"
+#include "media/midiloudness.h"
 
-#include "gstreamersources.h"
+#include "media/gstreamersources.h"
 
 #include <gst/gst.h>
 

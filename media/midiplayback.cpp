@@ -1,4 +1,4 @@
-#include "midiplayback.h"
+#include "media/midiplayback.h"
 
 #include <gst/gst.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mediaplayer.h"
-#include "midiloudness.h"
+#include "media/mediaplayer.h"
+#include "media/midiloudness.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "qtmediaplayer.h"
+#include "media/qtmediaplayer.h"
 
-#include "gstreamersources.h"
-#include "midicontent.h"
-#include "midiplayback.h"
+#include "media/gstreamersources.h"
+#include "media/midicontent.h"
+#include "media/midiplayback.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>

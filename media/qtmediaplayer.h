@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mediaplayer.h"
-#include "stallwatch.h"
+#include "media/mediaplayer.h"
+#include "media/stallwatch.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

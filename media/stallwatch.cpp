@@ -1,4 +1,4 @@
-#include "stallwatch.h"
+#include "media/stallwatch.h"
 
 #include <algorithm>
 

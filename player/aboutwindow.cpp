@@ -1,10 +1,10 @@
-#include "aboutwindow.h"
+#include "player/aboutwindow.h"
 
-#include "olecolor.h"
-#include "skinpictures.h"
-#include "twips.h"
+#include "common/olecolor.h"
+#include "common/twips.h"
+#include "player/skinpictures.h"
 
-#include "plainlabel.h"
+#include "common/widgets/plainlabel.h"
 
 #include <QLabel>
 

@@ -1,5 +1,5 @@
 // The animation timer Timer2: the next picture in Picture8 after 10 to 110 ms.
-#include "playercore.h"
+#include "player/playercore.h"
 
 #include <cmath>
 

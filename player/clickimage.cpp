@@ -1,4 +1,4 @@
-#include "clickimage.h"
+#include "player/clickimage.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plainlabel.h"
+#include "common/widgets/plainlabel.h"
 
 // An image control: shows a picture and reports mouse presses and releases.
 // A release is reported wherever the pointer then is, as the press grabs

@@ -1,10 +1,10 @@
-#include "controlpanel.h"
+#include "player/controlpanel.h"
 
-#include "commondialog.h"
-#include "fontselect.h"
-#include "mediaplayer.h"
-#include "panelview.h"
-#include "playercore.h"
+#include "common/dialogs/commondialog.h"
+#include "common/dialogs/fontselect.h"
+#include "media/mediaplayer.h"
+#include "player/panelview.h"
+#include "player/playercore.h"
 
 const std::array<VolumeZone, 7> VolumeZones = {{
     {"Image17", 120, 645, 375, 255, 0, 1, 0},

@@ -1,7 +1,7 @@
-#include "displaylines.h"
+#include "player/displaylines.h"
 
-#include "tcvn3.h"
-#include "timedline.h"
+#include "songdata/tcvn3.h"
+#include "songdata/timedline.h"
 
 void DisplayLines::showLyric(PlayerView::Line line, const QByteArray& timedLine) {
     showDecoded(line, Source::Lyric, timedLine);

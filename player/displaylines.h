@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playerview.h"
+#include "player/playerview.h"
 
 // Writes the two display labels through the view, skipping what a label
 // already shows: the tick runs every millisecond and mostly repeats itself.

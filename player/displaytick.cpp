@@ -1,7 +1,8 @@
 // The display timer Timer1: background video upkeep, time label, lyrics.
-#include "playercore.h"
+#include "player/playercore.h"
 
-#include "mediaplayer.h"
+#include "media/mediaplayer.h"
+#include "suite/lyricdisplay.h"
 
 void PlayerCore::displayTick() {
     if (m_video.fullScreen())
@@ -22,26 +23,12 @@ void PlayerCore::displayTick() {
     }
 
     const int i = m_lineTimes.current(m_music.currentPosition());
-    const qint32 active = m_settings.activecolor;
-    const qint32 inactive = m_settings.inactivecolor.value();
-    // A line past the end of `loi` reads as the empty text.
-    const auto line = [this](int index) { return m_loi.value(index); };
-
-    if (i == -1) {
-        m_lines.showBytes(PlayerView::Dong1, m_tenbai);
-        m_lines.setColor(PlayerView::Dong2, AuthorColor);
-        m_lines.showBytes(PlayerView::Dong2, m_nguoilam);
-    } else if (i == 0) {
-        m_lines.setColor(PlayerView::Dong1, inactive);
-        m_lines.showLyric(PlayerView::Dong1, line(1));
-        m_lines.showLyric(PlayerView::Dong2, line(2));
-        m_lines.setColor(PlayerView::Dong2, inactive);
-    } else {
-        // Odd lines on dong1, even lines on dong2.
-        const bool odd = i % 2 == 1;
-        m_lines.setColor(PlayerView::Dong1, odd ? active : inactive);
-        m_lines.showLyric(PlayerView::Dong1, line(odd ? i : i + 1));
-        m_lines.setColor(PlayerView::Dong2, odd ? inactive : active);
-        m_lines.showLyric(PlayerView::Dong2, line(odd ? i + 1 : i));
-    }
+    const DisplayColours colours{quint32(m_settings.activecolor),
+                                 quint32(m_settings.inactivecolor.value())};
+    const DisplayedLines shown = DisplayFor(i, m_tenbai, m_nguoilam, m_loi, colours);
+    if (shown.upperColour)
+        m_lines.setColor(PlayerView::Dong1, qint32(*shown.upperColour));
+    m_lines.showBytes(PlayerView::Dong1, shown.upper);
+    m_lines.setColor(PlayerView::Dong2, qint32(shown.lowerColour));
+    m_lines.showBytes(PlayerView::Dong2, shown.lower);
 }

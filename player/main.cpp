@@ -1,6 +1,6 @@
-#include "mainwindow.h"
-#include "platform.h"
-#include "qtmediaplayer.h"
+#include "common/platform.h"
+#include "media/qtmediaplayer.h"
+#include "player/mainwindow.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "controlpanel.h"
-#include "panelview.h"
-#include "playercore.h"
-#include "songlibrary.h"
-#include "windowdrag.h"
+#include "player/controlpanel.h"
+#include "player/panelview.h"
+#include "player/playercore.h"
+#include "player/songlibrary.h"
+#include "player/windowdrag.h"
 
 #include <QList>
 #include <QPixmap>

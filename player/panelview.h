@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playerview.h"
+#include "player/playerview.h"
 
 // What the control panel's rules show besides the display: the panel
 // `Picture2` itself, the knob picture and the two extra windows.

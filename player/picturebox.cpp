@@ -1,4 +1,4 @@
-#include "picturebox.h"
+#include "player/picturebox.h"
 
 #include <QPainter>
 

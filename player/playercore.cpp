@@ -1,7 +1,7 @@
-#include "playercore.h"
+#include "player/playercore.h"
 
-#include "fileutil.h"
-#include "mediaplayer.h"
+#include "media/mediaplayer.h"
+#include "suite/programfiles.h"
 
 #include <QRandomGenerator>
 
@@ -27,19 +27,19 @@ PlayerCore::PlayerCore(const QString& programFolder, MediaPlayer& music, MediaPl
 }
 
 QString PlayerCore::settingsPath() const {
-    return JoinPath(m_folder, QStringLiteral("sonvela.ini"));
+    return ProgramFiles::settings(m_folder);
 }
 
 QString PlayerCore::markerPath() const {
-    return JoinPath(m_folder, QStringLiteral("sonvela.tmp"));
+    return ProgramFiles::marker(m_folder);
 }
 
 QString PlayerCore::dropPath() const {
-    return JoinPath(m_folder, QStringLiteral("sonvela.dat"));
+    return ProgramFiles::dropFile(m_folder);
 }
 
 QString PlayerCore::archiveFolder() const {
-    return JoinPath(m_folder, QStringLiteral("sonvex"));
+    return ProgramFiles::archive(m_folder);
 }
 
 void PlayerCore::setDisplayFont(const QFont& font) {

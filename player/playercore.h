@@ -1,11 +1,12 @@
 #pragma once
 
-#include "displaylines.h"
-#include "dropfile.h"
-#include "linetimes.h"
-#include "playerlock.h"
-#include "playersettings.h"
-#include "playerview.h"
+#include "player/displaylines.h"
+#include "player/dropfileops.h"
+#include "player/playerview.h"
+#include "songdata/linetimes.h"
+#include "suite/dropfile.h"
+#include "suite/playerlock.h"
+#include "suite/playersettings.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "playerpictures.h"
+#include "player/playerpictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,17 +1,18 @@
 // Start-up and close of the window `main`.
-#include "playercore.h"
+#include "player/playercore.h"
 
-#include "fileutil.h"
-#include "mediaplayer.h"
-#include "platform.h"
-#include "wholefile.h"
+#include "common/fileutil.h"
+#include "common/platform.h"
+#include "common/wholefile.h"
+#include "media/mediaplayer.h"
+#include "suite/programfiles.h"
 
 #include <QDir>
 #include <QFile>
 
 void PlayerCore::initialize() {
-    Platform::registerFont(JoinPath(m_folder, QStringLiteral("VNAVANB.ttf")));
-    Platform::registerFont(JoinPath(m_folder, QStringLiteral("vknt.fon")));
+    for (const QString& font : ProgramFiles::fonts(m_folder))
+        Platform::registerFont(font);
     if (!FolderExists(archiveFolder()))
         QDir().mkpath(archiveFolder());
 

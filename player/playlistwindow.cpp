@@ -1,8 +1,8 @@
-#include "playlistwindow.h"
+#include "player/playlistwindow.h"
 
-#include "olecolor.h"
-#include "songlibrary.h"
-#include "twips.h"
+#include "common/olecolor.h"
+#include "common/twips.h"
+#include "player/songlibrary.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "settopmost.h"
+#include "player/settopmost.h"
 
 #include <QWidget>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "skinpictures.h"
+#include "player/skinpictures.h"
 
 #include <QGuiApplication>
 #include <QHash>

@@ -1,13 +1,13 @@
 // Taking a song from the drop file sonvela.dat.
-#include "playercore.h"
+#include "player/playercore.h"
 
-#include "archivename.h"
-#include "fileutil.h"
-#include "mediaplayer.h"
-#include "musicsource.h"
-#include "songrecord.h"
-#include "tcvn3.h"
-#include "wholefile.h"
+#include "common/fileutil.h"
+#include "common/musicsource.h"
+#include "common/wholefile.h"
+#include "media/mediaplayer.h"
+#include "player/archivename.h"
+#include "songdata/songrecord.h"
+#include "songdata/tcvn3.h"
 
 #include <QDir>
 

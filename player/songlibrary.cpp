@@ -1,12 +1,12 @@
-#include "songlibrary.h"
+#include "player/songlibrary.h"
 
-#include "archivename.h"
-#include "fileutil.h"
-#include "mediaplayer.h"
-#include "messageboxes.h"
-#include "playercore.h"
-#include "songfiles.h"
-#include "tcvn3.h"
+#include "common/dialogs/messageboxes.h"
+#include "common/fileutil.h"
+#include "media/mediaplayer.h"
+#include "player/archivename.h"
+#include "player/playercore.h"
+#include "player/songfiles.h"
+#include "songdata/tcvn3.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "dropfile.h"
+#include "player/dropfileops.h"
+#include "suite/dropfile.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "linetimes.h"
+#include "songdata/linetimes.h"
 
-#include "numbertext.h"
-#include "timedline.h"
+#include "songdata/numbertext.h"
+#include "songdata/timedline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "numbertext.h"
+#include "songdata/numbertext.h"
 
 #include <array>
 #include <charconv>

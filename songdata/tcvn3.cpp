@@ -1,4 +1,4 @@
-#include "tcvn3.h"
+#include "songdata/tcvn3.h"
 
 #include <QHash>
 #include <array>

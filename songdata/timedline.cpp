@@ -1,6 +1,6 @@
-#include "timedline.h"
+#include "songdata/timedline.h"
 
-#include "numbertext.h"
+#include "songdata/numbertext.h"
 
 // A line without a blank has no time part.
 QByteArray gettime(const QByteArray& line) {

@@ -1,13 +1,15 @@
 // demo-drop-file SONG.txt MUSIC FOLDER
 // Turns a UTF-8 song text (title, author, then "<seconds> <lyric>" lines)
 // into the player's drop file FOLDER/sonvela.dat, playing MUSIC.
-#include "songrecord.h"
-#include "tcvn3.h"
+#include "common/wholefile.h"
+#include "songdata/songrecord.h"
+#include "songdata/tcvn3.h"
+#include "suite/dropfile.h"
+#include "suite/programfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
 
@@ -41,11 +43,10 @@ int main(int argc, char** argv) {
                      int(bad.size()));
         return 1;
     }
-    QSaveFile drop(QDir(args[3]).filePath("sonvela.dat"));
-    if (!drop.open(QIODevice::WriteOnly)) {
+    if (!WriteWholeFile(ProgramFiles::dropFile(args[3]),
+                        FormatDropFile(EscapeSongRecord(record), QFile::encodeName(args[2])))) {
         std::fprintf(stderr, "cannot write into %s\n", qPrintable(args[3]));
         return 1;
     }
-    drop.write(EscapeSongRecord(record) + "\r\n" + QFile::encodeName(args[2]) + "\r\n");
-    return drop.commit() ? 0 : 1;
+    return 0;
 }

@@ -1,4 +1,4 @@
-#include "dropplacement.h"
+#include "webcontrol/dropplacement.h"
 
 #include <QDir>
 #include <QFile>

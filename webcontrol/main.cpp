@@ -1,9 +1,11 @@
 // sonvela-webcontrol [--folder DIR] [--wait SECONDS] [PAGE]
 // Reads a web page that holds the Sonvela snippet (a file, or standard
 // input when PAGE is missing or "-") and hands its song to the player.
-#include "fileutil.h"
-#include "pageinput.h"
-#include "songdelivery.h"
+#include "common/registrystore.h"
+#include "suite/programfiles.h"
+#include "suite/songcontrol.h"
+#include "webcontrol/pageinput.h"
+#include "webcontrol/songdelivery.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -20,12 +22,7 @@ int fail(const QString& text, int status) {
 }
 
 bool startPlayer(const QString& folder) {
-#ifdef Q_OS_WIN
-    const QString program = JoinPath(folder, QStringLiteral("Sonvela.exe"));
-#else
-    const QString program = JoinPath(folder, QStringLiteral("Sonvela"));
-#endif
-    return QProcess::startDetached(program, {}, folder);
+    return QProcess::startDetached(ProgramFiles::player(folder), {}, folder);
 }
 
 PageInput readPage(const QStringList& args) {
@@ -73,8 +70,9 @@ int main(int argc, char** argv) {
     if (!read.song)
         return fail(read.error, 2);
 
-    const QString folder =
-        parser.isSet(folderOption) ? parser.value(folderOption) : RegisteredPlayerFolder();
+    const QString folder = parser.isSet(folderOption)
+                               ? parser.value(folderOption)
+                               : SongControl::registeredPlayerFolder(RegistryStore());
     if (folder.isEmpty())
         return fail(QStringLiteral("cannot find the Sonvela player: it is not installed here; run "
                                    "SONVEX-SETUP from the player's folder, or name that folder "

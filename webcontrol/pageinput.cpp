@@ -1,6 +1,6 @@
-#include "pageinput.h"
+#include "webcontrol/pageinput.h"
 
-#include "wholefile.h"
+#include "common/wholefile.h"
 
 namespace {
 

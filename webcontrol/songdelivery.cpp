@@ -1,10 +1,11 @@
-#include "songdelivery.h"
+#include "webcontrol/songdelivery.h"
 
-#include "dropplacement.h"
-#include "fileutil.h"
-#include "musicsource.h"
-#include "playerlock.h"
-#include "registrystore.h"
+#include "common/fileutil.h"
+#include "common/musicsource.h"
+#include "suite/dropfile.h"
+#include "suite/playerlock.h"
+#include "suite/programfiles.h"
+#include "webcontrol/dropplacement.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,10 +27,6 @@ QString notAPlainFile(const QFileInfo& info) {
 
 SongDelivery::SongDelivery(QString folder, Hooks hooks, int maxPauses)
     : m_folder(std::move(folder)), m_hooks(std::move(hooks)), m_maxPauses(maxPauses) {}
-
-QByteArray SongDelivery::dropFileContent(const PageSong& song) {
-    return song.loibaihat + "\r\n" + song.nhacnen + "\r\n";
-}
 
 QString SongDelivery::refusal(const PageSong& song) const {
     for (const QByteArray& value : {song.nhacnen, song.loibaihat}) {
@@ -57,7 +54,7 @@ QString SongDelivery::refusal(const PageSong& song) const {
 QString SongDelivery::deliver(const PageSong& song) {
     if (const QString why = refusal(song); !why.isEmpty())
         return why;
-    const QString drop = JoinPath(m_folder, QStringLiteral("sonvela.dat"));
+    const QString drop = ProgramFiles::dropFile(m_folder);
     const auto refuseWhatLiesThere = [&drop]() -> QString {
         const QString what = notAPlainFile(QFileInfo(drop));
         if (what.isEmpty())
@@ -70,8 +67,11 @@ QString SongDelivery::deliver(const PageSong& song) {
         return why;
 
     // The whole song is written first, beside the drop file.
-    QTemporaryFile written(JoinPath(m_folder, QStringLiteral(".sonvela.dat-XXXXXX")));
-    const QByteArray content = dropFileContent(song);
+    // Hidden beside the drop file, so the player never sees it.
+    const QFileInfo final(drop);
+    QTemporaryFile written(
+        final.dir().filePath(QLatin1Char('.') + final.fileName() + QStringLiteral("-XXXXXX")));
+    const QByteArray content = FormatDropFile(song.loibaihat, song.nhacnen);
     if (!written.open() || written.write(content) != content.size() || !written.flush())
         return QStringLiteral("cannot write the song into the player's folder %1: %2")
             .arg(m_folder, written.errorString());
@@ -116,12 +116,4 @@ QString SongDelivery::deliver(const PageSong& song) {
                               "started; start it to sing the song")
             .arg(drop);
     return QString();
-}
-
-QString RegisteredPlayerFolder() {
-    const auto server = RegistryStore().stringValue(
-        QStringLiteral("CLSID\\{6A2D9E41-35C7-4B08-9E5F-D3170B4C8A62}\\InprocServer32"), QString());
-    if (!server || server->isEmpty())
-        return QString();
-    return QFileInfo(QDir::fromNativeSeparators(*server)).absolutePath();
 }

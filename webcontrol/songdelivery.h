@@ -1,6 +1,6 @@
 #pragma once
 
-#include "snippetpage.h"
+#include "suite/snippetpage.h"
 
 #include <QString>
 #include <functional>
@@ -25,8 +25,6 @@ public:
     // a live one holds its lock.
     QString deliver(const PageSong& song);
 
-    static QByteArray dropFileContent(const PageSong& song);
-
 private:
     QString refusal(const PageSong& song) const;
 
@@ -34,7 +32,3 @@ private:
     Hooks m_hooks;
     int m_maxPauses;
 };
-
-// The player's folder, from the control's registration (the folder of the
-// registered sonvela.ocx); empty when the control is not registered.
-QString RegisteredPlayerFolder();

@@ -1,4 +1,4 @@
-#include "commondialog.h"
+#include "common/dialogs/commondialog.h"
 
 #include <QDir>
 #include <QFileInfo>

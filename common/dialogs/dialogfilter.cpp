@@ -1,4 +1,4 @@
-#include "dialogfilter.h"
+#include "common/dialogs/dialogfilter.h"
 
 QList<DialogFilterEntry> ParseDialogFilter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));

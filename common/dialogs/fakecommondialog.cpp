@@ -1,4 +1,4 @@
-#include "fakecommondialog.h"
+#include "common/dialogs/fakecommondialog.h"
 
 void FakeCommonDialog::answerFile(const QString& fileName, int filterIndex) {
     Answer a{true, {}};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commondialog.h"
+#include "common/dialogs/commondialog.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "fontselect.h"
+#include "common/dialogs/fontselect.h"
 
-#include "commondialog.h"
+#include "common/dialogs/commondialog.h"
 
 QFont FontSelect(CommonDialog& cd, const QFont& current) {
     cd.Flags = CommonDialog::CFScreenFonts | CommonDialog::CFEffects | CommonDialog::CFLimitSize |

@@ -1,4 +1,4 @@
-#include "plainmessagebox.h"
+#include "common/dialogs/plainmessagebox.h"
 
 void ShowPlainMessage(QWidget* owner, QMessageBox::Icon icon, const QString& title,
                       const QString& text) {

@@ -1,7 +1,7 @@
-#include "qtcommondialog.h"
+#include "common/dialogs/qtcommondialog.h"
 
-#include "dialogfilter.h"
-#include "plainmessagebox.h"
+#include "common/dialogs/dialogfilter.h"
+#include "common/dialogs/plainmessagebox.h"
 
 #include <QColorDialog>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "qtmessageboxes.h"
+#include "common/dialogs/qtmessageboxes.h"
 
-#include "plainmessagebox.h"
+#include "common/dialogs/plainmessagebox.h"
 
 #include <QGuiApplication>
 

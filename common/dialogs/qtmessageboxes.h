@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messageboxes.h"
+#include "common/dialogs/messageboxes.h"
 
 #include <QMessageBox>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "fittinglabel.h"
+#include "common/widgets/fittinglabel.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "plainlabel.h"
-#include "textfit.h"
+#include "common/widgets/plainlabel.h"
+#include "common/widgets/textfit.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "plainlabel.h"
+#include "common/widgets/plainlabel.h"
 
 PlainLabel::PlainLabel(QWidget* parent, Qt::WindowFlags f) : QLabel(parent, f) {
     setTextFormat(Qt::PlainText);

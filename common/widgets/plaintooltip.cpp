@@ -1,4 +1,4 @@
-#include "plaintooltip.h"
+#include "common/widgets/plaintooltip.h"
 
 QString PlainToolTip(const QString& text) {
     return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());

@@ -1,4 +1,4 @@
-#include "textfit.h"
+#include "common/widgets/textfit.h"
 
 #include <QFontMetricsF>
 #include <algorithm>

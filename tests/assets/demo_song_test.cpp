@@ -1,8 +1,8 @@
 #include "midi_length.h"
-#include "numbertext.h"
 #include "shipped_file.h"
-#include "tcvn3.h"
-#include "timedline.h"
+#include "songdata/numbertext.h"
+#include "songdata/tcvn3.h"
+#include "songdata/timedline.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "musicsource.h"
+#include "common/musicsource.h"
 
 #include <QDir>
 #include <QFile>

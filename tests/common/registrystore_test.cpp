@@ -1,4 +1,4 @@
-#include "registrystore.h"
+#include "common/registrystore.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "resourcefile.h"
+#include "common/resourcefile.h"
 
-#include "testfiles.h"
+#include "tests/support/testfiles.h"
 #include <QFile>
 #include <QTemporaryDir>
 

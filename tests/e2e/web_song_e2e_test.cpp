@@ -3,12 +3,12 @@
 // sonvela-webcontrol, and the real player (Sonvela) takes, archives, plays
 // and shows it. The programs run from a copy of the output folder on a
 // virtual screen, with their per-user files in a temporary home.
-#include "fakecommondialog.h"
-#include "fakemediaplayer.h"
-#include "fakemessageboxes.h"
-#include "form1.h"
-#include "tcvn3.h"
-#include "tcvnlineedit.h"
+#include "common/dialogs/fakecommondialog.h"
+#include "common/dialogs/fakemessageboxes.h"
+#include "maker/form1.h"
+#include "maker/tcvnlineedit.h"
+#include "media/fakemediaplayer.h"
+#include "songdata/tcvn3.h"
 
 #include <QAction>
 #include <QApplication>

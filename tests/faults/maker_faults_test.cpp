@@ -1,15 +1,15 @@
 // The timing editor's Save, export and Open under file-system faults and
 // hostile files: the author is told, an older file is never destroyed, the
 // song in the editor stays.
-#include "fakecommondialog.h"
-#include "fakemediaplayer.h"
-#include "fakemessageboxes.h"
+#include "common/dialogs/fakecommondialog.h"
+#include "common/dialogs/fakemessageboxes.h"
 #include "faultfs.h"
+#include "maker/songeditor.h"
+#include "maker/webexport.h"
+#include "media/fakemediaplayer.h"
 #include "qtprinters.h"
-#include "songeditor.h"
-#include "songrecord.h"
+#include "songdata/songrecord.h"
 #include "treesnapshot.h"
-#include "webexport.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,12 +3,12 @@
 // ticking and closes. And at the end of the music the display goes back to
 // the title and author line, whatever the music's format.
 #include "faultfs.h"
-#include "mediafixtures.h"
-#include "playercore.h"
-#include "qtmediaplayer.h"
+#include "media/qtmediaplayer.h"
+#include "player/playercore.h"
 #include "qtprinters.h"
-#include "recordingview.h"
-#include "songrecord.h"
+#include "songdata/songrecord.h"
+#include "tests/media/mediafixtures.h"
+#include "tests/player/recordingview.h"
 #include "treesnapshot.h"
 
 #include <QDir>

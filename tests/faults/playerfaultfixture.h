@@ -1,10 +1,10 @@
 #pragma once
 
-#include "fakemediaplayer.h"
-#include "playercore.h"
+#include "media/fakemediaplayer.h"
+#include "player/playercore.h"
 #include "qtprinters.h"
-#include "recordingview.h"
-#include "songrecord.h"
+#include "songdata/songrecord.h"
+#include "tests/player/recordingview.h"
 #include "treesnapshot.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "installsequence.h"
-#include "registrystore.h"
+#include "common/registrystore.h"
+#include "installer/installsequence.h"
 
-#include "testfiles.h"
+#include "tests/support/testfiles.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

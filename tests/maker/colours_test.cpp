@@ -1,8 +1,8 @@
 // The editor's texts keep their colours and contrast under a dark desktop
 // theme: system colours have fixed values, and so has every background
 // behind a text in a fixed colour.
+#include "common/olecolor.h"
 #include "makerfixture.h"
-#include "olecolor.h"
 
 #include <QGroupBox>
 #include <cmath>

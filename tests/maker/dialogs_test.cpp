@@ -1,8 +1,8 @@
-#include "dialogfilter.h"
-#include "fakecommondialog.h"
-#include "fakemessageboxes.h"
-#include "qtcommondialog.h"
-#include "qtmessageboxes.h"
+#include "common/dialogs/dialogfilter.h"
+#include "common/dialogs/fakecommondialog.h"
+#include "common/dialogs/fakemessageboxes.h"
+#include "common/dialogs/qtcommondialog.h"
+#include "common/dialogs/qtmessageboxes.h"
 
 #include <QApplication>
 #include <QDir>

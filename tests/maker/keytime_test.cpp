@@ -1,4 +1,4 @@
-#include "keytime.h"
+#include "maker/keytime.h"
 #include "makerfixture.h"
 
 // The key time field keeps "." (46), "/" (47) and the digits "0" to "9"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "fakecommondialog.h"
-#include "fakemediaplayer.h"
-#include "fakemessageboxes.h"
-#include "form1.h"
-#include "form2.h"
-#include "songeditor.h"
-#include "tcvnlineedit.h"
+#include "common/dialogs/fakecommondialog.h"
+#include "common/dialogs/fakemessageboxes.h"
+#include "maker/form1.h"
+#include "maker/form2.h"
+#include "maker/songeditor.h"
+#include "maker/tcvnlineedit.h"
+#include "media/fakemediaplayer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // Song text, file names and paths reach the maker's widgets as the
 // characters they hold, never as markup.
-#include "fakecommondialog.h"
-#include "fakemediaplayer.h"
-#include "form1.h"
-#include "form2.h"
+#include "common/dialogs/fakecommondialog.h"
+#include "common/dialogs/qtmessageboxes.h"
+#include "maker/form1.h"
+#include "maker/form2.h"
+#include "maker/webexport.h"
 #include "makerfixture.h"
-#include "qtmessageboxes.h"
-#include "webexport.h"
+#include "media/fakemediaplayer.h"
 
 #include <QAbstractItemModel>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "makerfixture.h"
 
-#include "olecolor.h"
+#include "common/olecolor.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 // [edit|about|dark]; with "edit" the edit-line dialog is open on the
 // selected line, with "about" the About window is open, with "dark" the
 // desktop has a dark theme.
-#include "fakecommondialog.h"
-#include "fakemediaplayer.h"
-#include "fakemessageboxes.h"
-#include "form1.h"
-#include "form3.h"
-#include "songrecord.h"
-#include "tcvn3.h"
-#include "tcvnlineedit.h"
+#include "common/dialogs/fakecommondialog.h"
+#include "common/dialogs/fakemessageboxes.h"
+#include "maker/form1.h"
+#include "maker/form3.h"
+#include "maker/tcvnlineedit.h"
+#include "media/fakemediaplayer.h"
+#include "songdata/songrecord.h"
+#include "songdata/tcvn3.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

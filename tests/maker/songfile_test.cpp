@@ -1,5 +1,5 @@
 #include "makerfixture.h"
-#include "testfiles.h"
+#include "tests/support/testfiles.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "form3.h"
+#include "maker/form3.h"
+#include "maker/webexport.h"
 #include "makerfixture.h"
-#include "testfiles.h"
-#include "webexport.h"
-#include "websnippet.h"
+#include "suite/websnippet.h"
+#include "tests/support/testfiles.h"
 
 #include <QFile>
 #include <QImage>

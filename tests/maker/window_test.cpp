@@ -1,7 +1,7 @@
 #include "makerfixture.h"
 
-#include "playerpanel.h"
-#include "tcvn3.h"
+#include "maker/playerpanel.h"
+#include "songdata/tcvn3.h"
 
 #include <QInputMethodEvent>
 #include <QSlider>

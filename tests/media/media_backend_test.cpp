@@ -1,5 +1,5 @@
+#include "media/qtmediaplayer.h"
 #include "mediafixtures.h"
-#include "qtmediaplayer.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The test double must behave as the real back end does wherever the
 // programs' tests rely on it: the same start values and the same answers
 // to URL put, play, pause, stop and close.
-#include "fakemediaplayer.h"
+#include "media/fakemediaplayer.h"
+#include "media/qtmediaplayer.h"
 #include "mediafixtures.h"
-#include "qtmediaplayer.h"
 
 #include <QTemporaryDir>
 

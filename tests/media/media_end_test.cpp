@@ -2,8 +2,8 @@
 // as after a stop, and the next play starts it again from the beginning
 // (the player's display goes back to the title line, the background video
 // loops this way).
+#include "media/qtmediaplayer.h"
 #include "mediafixtures.h"
-#include "qtmediaplayer.h"
 
 #include <QTemporaryDir>
 

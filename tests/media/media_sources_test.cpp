@@ -2,8 +2,8 @@
 // URLs only. URL put refuses every other value without opening it, and
 // GStreamer, shared by Qt Multimedia and the MIDI pipeline, is left without
 // any other way to turn a URI into data.
+#include "media/qtmediaplayer.h"
 #include "mediafixtures.h"
-#include "qtmediaplayer.h"
 
 #include <gst/gst.h>
 

@@ -1,4 +1,4 @@
-#include "archivename.h"
+#include "player/archivename.h"
 
 #include <QDir>
 #include <QFile>

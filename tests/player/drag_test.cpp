@@ -1,4 +1,4 @@
-#include "windowdrag.h"
+#include "player/windowdrag.h"
 #include "windowfixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "aboutwindow.h"
-#include "olecolor.h"
-#include "picturebox.h"
-#include "twips.h"
+#include "common/olecolor.h"
+#include "common/twips.h"
+#include "player/aboutwindow.h"
+#include "player/picturebox.h"
 #include "windowfixture.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Song text from a page is shown as the characters it holds, never as markup,
 // and a line too long for the display is drawn smaller, whole.
-#include "fittinglabel.h"
-#include "playlistwindow.h"
-#include "tcvn3.h"
+#include "common/widgets/fittinglabel.h"
+#include "player/playlistwindow.h"
+#include "songdata/tcvn3.h"
 #include "windowfixture.h"
 
 #include <QLineEdit>

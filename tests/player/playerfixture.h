@@ -1,9 +1,9 @@
 #pragma once
 
-#include "fakemediaplayer.h"
-#include "playercore.h"
+#include "media/fakemediaplayer.h"
+#include "player/playercore.h"
 #include "recordingview.h"
-#include "songrecord.h"
+#include "songdata/songrecord.h"
 
 #include <QDir>
 #include <QFile>

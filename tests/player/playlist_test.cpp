@@ -1,5 +1,5 @@
-#include "playlistwindow.h"
-#include "twips.h"
+#include "common/twips.h"
+#include "player/playlistwindow.h"
 #include "windowfixture.h"
 
 #include <QListWidget>

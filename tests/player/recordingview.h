@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playerview.h"
+#include "player/playerview.h"
 
 #include <QStringList>
 

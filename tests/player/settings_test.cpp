@@ -1,5 +1,5 @@
 #include "playerfixture.h"
-#include "playersettings.h"
+#include "suite/playersettings.h"
 
 namespace {
 

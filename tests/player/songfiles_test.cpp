@@ -1,4 +1,4 @@
-#include "songfiles.h"
+#include "player/songfiles.h"
 
 #include <QDir>
 #include <QFile>

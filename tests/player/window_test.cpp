@@ -1,8 +1,8 @@
-#include "clickimage.h"
-#include "fakemediaplayer.h"
-#include "mainwindow.h"
-#include "olecolor.h"
-#include "songrecord.h"
+#include "common/olecolor.h"
+#include "media/fakemediaplayer.h"
+#include "player/clickimage.h"
+#include "player/mainwindow.h"
+#include "songdata/songrecord.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "clickimage.h"
-#include "fakecommondialog.h"
-#include "fakemediaplayer.h"
-#include "fakemessageboxes.h"
-#include "mainwindow.h"
-#include "songrecord.h"
+#include "common/dialogs/fakecommondialog.h"
+#include "common/dialogs/fakemessageboxes.h"
+#include "media/fakemediaplayer.h"
+#include "player/clickimage.h"
+#include "player/mainwindow.h"
+#include "songdata/songrecord.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "linetimes.h"
-#include "timedline.h"
+#include "songdata/linetimes.h"
+#include "songdata/timedline.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "songrecord.h"
+#include "songdata/songrecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "timedline.h"
+#include "songdata/timedline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "playerlock.h"
-#include "songdelivery.h"
+#include "suite/dropfile.h"
+#include "suite/playerlock.h"
+#include "webcontrol/songdelivery.h"
 
-#include "testfiles.h"
+#include "tests/support/testfiles.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -77,7 +78,7 @@ TEST_F(Delivery, WaitsForTheRunningPlayerToTakeAnEarlierSong) {
     };
     EXPECT_EQ(deliver(), "");
     EXPECT_EQ(pauses, 3);
-    EXPECT_EQ(ReadFileBytes(drop), SongDelivery::dropFileContent(song));
+    EXPECT_EQ(ReadFileBytes(drop), FormatDropFile(song.loibaihat, song.nhacnen));
 }
 
 TEST_F(Delivery, NeverOverwritesASongThatIsNotTaken) {
@@ -94,7 +95,7 @@ TEST_F(Delivery, StartsTheStoppedPlayerSoItTakesTheEarlierSongFirst) {
     onPause = [this] { QFile::remove(drop); };
     EXPECT_EQ(deliver(), "");
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(ReadFileBytes(drop), SongDelivery::dropFileContent(song));
+    EXPECT_EQ(ReadFileBytes(drop), FormatDropFile(song.loibaihat, song.nhacnen));
 }
 
 TEST_F(Delivery, RefusesLineBreaksAndMissingFolders) {
@@ -112,7 +113,7 @@ TEST_F(Delivery, RefusesLineBreaksAndMissingFolders) {
 TEST_F(Delivery, APlayerThatCannotStartIsReportedButTheSongStays) {
     startWorks = false;
     EXPECT_TRUE(deliver().contains("could not be started"));
-    EXPECT_EQ(ReadFileBytes(drop), SongDelivery::dropFileContent(song));
+    EXPECT_EQ(ReadFileBytes(drop), FormatDropFile(song.loibaihat, song.nhacnen));
 }
 
 TEST_F(Delivery, StartsThePlayerUnlessALiveOneHoldsItsLock) {
@@ -135,7 +136,7 @@ TEST_F(Delivery, StartsThePlayerUnlessALiveOneHoldsItsLock) {
         }
         EXPECT_EQ(deliver(), "");
         EXPECT_EQ(starts, holder == Holder::Alive ? 0 : 1);
-        EXPECT_EQ(ReadFileBytes(drop), SongDelivery::dropFileContent(song));
+        EXPECT_EQ(ReadFileBytes(drop), FormatDropFile(song.loibaihat, song.nhacnen));
         process.kill();
         process.waitForFinished(30000);
     }
@@ -215,7 +216,7 @@ TEST_F(Delivery, ChecksTheMusicBeforeWritingAnything) {
         const QString error = deliver();
         if (c.allowed) {
             EXPECT_EQ(error, "");
-            EXPECT_EQ(ReadFileBytes(drop), SongDelivery::dropFileContent(song));
+            EXPECT_EQ(ReadFileBytes(drop), FormatDropFile(song.loibaihat, song.nhacnen));
         } else {
             EXPECT_TRUE(error.contains("music")) << error.toStdString();
             EXPECT_FALSE(QFile::exists(drop));
@@ -233,9 +234,8 @@ TEST(ConcurrentDelivery, EachSongArrivesWholeAndOnceOrIsRefused) {
         std::vector<QByteArray> contents;
         for (int i = 0; i < kSongs; ++i) {
             const QByteArray n = QByteArray::number(i);
-            contents.push_back(SongDelivery::dropFileContent(
-                {"song" + n + ".mid",
-                 "SVL10|Song " + n + "|A|" + QByteArray(4000, 'a' + i) + "|%"}));
+            contents.push_back(FormatDropFile(
+                "SVL10|Song " + n + "|A|" + QByteArray(4000, 'a' + i) + "|%", "song" + n + ".mid"));
         }
 
         std::atomic<bool> handedOver{false};

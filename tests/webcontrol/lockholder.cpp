@@ -1,6 +1,6 @@
 // Test helper: holds the player's lock of the folder given as its argument
 // as a running player does, says "held" and sleeps until it is killed.
-#include "playerlock.h"
+#include "suite/playerlock.h"
 
 #include <QCoreApplication>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "pageinput.h"
+#include "webcontrol/pageinput.h"
 
-#include "testfiles.h"
+#include "tests/support/testfiles.h"
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "fittinglabel.h"
-#include "textfit.h"
-#include "twips.h"
+#include "common/twips.h"
+#include "common/widgets/fittinglabel.h"
+#include "common/widgets/textfit.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "fittinglabel.h"
-#include "plainlabel.h"
-#include "plaintooltip.h"
+#include "common/widgets/fittinglabel.h"
+#include "common/widgets/plainlabel.h"
+#include "common/widgets/plaintooltip.h"
 
 #include <QTextDocument>
 #include <functional>

@@ -1,11 +1,11 @@
 // The drop file as the player reads it, the archive name its title gives
 // (never outside the archive folder), and the music line's check (nothing
 // but a file or a web address of another host passes).
-#include "archivename.h"
-#include "dropfile.h"
-#include "musicsource.h"
-#include "songrecord.h"
-#include "tcvn3.h"
+#include "common/musicsource.h"
+#include "player/archivename.h"
+#include "songdata/songrecord.h"
+#include "songdata/tcvn3.h"
+#include "suite/dropfile.h"
 
 #include <QDir>
 #include <QRegularExpression>

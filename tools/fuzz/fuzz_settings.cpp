@@ -1,6 +1,6 @@
 // The player's settings file: any bytes read without failing, and what
 // the player writes back reads as the same settings.
-#include "playersettings.h"
+#include "suite/playersettings.h"
 
 #include <cstdlib>
 

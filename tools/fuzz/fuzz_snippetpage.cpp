@@ -1,5 +1,5 @@
 // The web control stand-in's page reader on arbitrary pages.
-#include "snippetpage.h"
+#include "suite/snippetpage.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 // A song file opened in the timing editor, then previewed: the editor
 // either takes the song or says the file is invalid.
-#include "fakecommondialog.h"
-#include "fakemediaplayer.h"
-#include "fakemessageboxes.h"
-#include "songeditor.h"
+#include "common/dialogs/fakecommondialog.h"
+#include "common/dialogs/fakemessageboxes.h"
+#include "maker/songeditor.h"
+#include "media/fakemediaplayer.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // Record check, split and escaping on arbitrary bytes.
-#include "songrecord.h"
+#include "songdata/songrecord.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // TCVN3 codec: bytes survive decoding and encoding; any text encodes.
-#include "tcvn3.h"
+#include "songdata/tcvn3.h"
 
 #include <cstdlib>
 

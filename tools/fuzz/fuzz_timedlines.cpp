@@ -1,7 +1,7 @@
 // Current-line lookup over arbitrary lists and positions.
-#include "linetimes.h"
-#include "numbertext.h"
-#include "timedline.h"
+#include "songdata/linetimes.h"
+#include "songdata/numbertext.h"
+#include "songdata/timedline.h"
 
 #include <cstdlib>
 #include <cstring>

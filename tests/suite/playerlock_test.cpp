@@ -1,4 +1,4 @@
-#include "playerlock.h"
+#include "suite/playerlock.h"
 
 #include <QFile>
 #include <QSysInfo>

@@ -1,5 +1,5 @@
-#include "tcvn2unicode.h"
-#include "tcvn3.h"
+#include "songdata/tcvn3.h"
+#include "suite/tcvn2unicode.h"
 
 #include <gtest/gtest.h>
 

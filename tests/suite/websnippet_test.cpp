@@ -1,6 +1,6 @@
-#include "snippetpage.h"
-#include "songrecord.h"
-#include "websnippet.h"
+#include "songdata/songrecord.h"
+#include "suite/snippetpage.h"
+#include "suite/websnippet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tagreader.h"
+#include "suite/tagreader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "snippetpage.h"
+#include "suite/snippetpage.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -6,18 +6,6 @@
 #include <functional>
 #include <optional>
 
-// The drop file's two lines: the escaped song record and the music path.
-struct DropFile {
-    QByteArray record;
-    QByteArray music;
-    // Both lines are there, each ended by its line end.
-    bool complete = false;
-};
-
-// Splits the bytes of a drop file; lines end with CR LF (LF alone also
-// does). Nothing after line 2 is read.
-DropFile ParseDropFile(const QByteArray& content);
-
 // The file operations of the intake. Tests replace them to make a drop file
 // unreadable or undeletable, or an archive copy fail.
 struct DropFileOps {

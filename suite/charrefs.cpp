@@ -1,7 +1,7 @@
-#include "charrefs.h"
+#include "suite/charrefs.h"
 
-#include "htmlentities.h"
-#include "windows1252.h"
+#include "suite/htmlentities.h"
+#include "suite/windows1252.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tcvn2unicode.h"
+#include "suite/tcvn2unicode.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "playerlock.h"
+#include "suite/playerlock.h"
 
-#include "fileutil.h"
+#include "suite/programfiles.h"
 
 namespace {
 void onlyLiveHoldersCount(QLockFile& lock) {
@@ -33,5 +33,5 @@ bool PlayerLock::isHeld(const QString& folder) {
 }
 
 QString PlayerLock::path(const QString& folder) {
-    return JoinPath(folder, QStringLiteral("sonvela.lock"));
+    return ProgramFiles::lock(folder);
 }

@@ -1,9 +1,4 @@
-#include "dropfile.h"
-
-#include "wholefile.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "suite/dropfile.h"
 
 DropFile ParseDropFile(const QByteArray& content) {
     DropFile drop;
@@ -23,13 +18,6 @@ DropFile ParseDropFile(const QByteArray& content) {
     return drop;
 }
 
-DropFileOps DropFileOps::real() {
-    DropFileOps ops;
-    ops.read = [](const QString& path) { return ReadWholeFile(path, kMaxSongFileBytes); };
-    ops.write = WriteWholeFile;
-    ops.remove = [](const QString& path) { return QFile::remove(path); };
-    ops.modified = [](const QString& path) {
-        return QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
-    };
-    return ops;
+QByteArray FormatDropFile(const QByteArray& escapedRecord, const QByteArray& music) {
+    return escapedRecord + "\r\n" + music + "\r\n";
 }

@@ -44,6 +44,13 @@ struct PlayerSettings {
     static PlayerSettings defaults(const QString& programFolder);
 };
 
+// The installer's text background: system colour 18 (button text).
+constexpr qint32 kInstallerTextBackground = qint32(0x80000012);
+
+// The settings file the installer writes: the defaults, with the installer's
+// text background, numbers without blanks, each line ended by CR LF.
+QByteArray InstallerSettingsFile(const QString& programFolder);
+
 // Reads the settings file. A missing file gives the defaults; a missing line
 // or one that does not read as its value gives that value's default.
 PlayerSettings ReadPlayerSettings(const QString& path, const QString& programFolder,

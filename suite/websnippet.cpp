@@ -1,7 +1,8 @@
-#include "websnippet.h"
+#include "suite/websnippet.h"
 
-#include "songrecord.h"
-#include "tcvn2unicode.h"
+#include "songdata/songrecord.h"
+#include "suite/songcontrol.h"
+#include "suite/tcvn2unicode.h"
 
 namespace {
 
@@ -14,8 +15,11 @@ const QByteArray kLine1 =
     "idth: medium' valign='top' colspan='3'>&nbsp;</td></tr><tr><td width='21' height='90' st"
     "yle='border-style: none; border-width: medium' valign='top' rowspan='3'>&nbsp;</td><td w"
     "idth='89' height='90' style='border-style: none; border-width: medium' valign='top' rows"
-    "pan='3'><object classid='clsid:6A2D9E41-35C7-4B08-9E5F-D3170B4C8A62' id='UserControl12'>"
-    "<param name='_ExtentX' value='2355'><param name='_ExtentY' value='2381'>";
+    "pan='3'><object classid='clsid:";
+// The song control's class id, without its braces, goes between these two.
+const QByteArray kLine1End =
+    "' id='UserControl12'><param name='_ExtentX' value='2355'><param name='_ExtentY' "
+    "value='2381'>";
 
 const QByteArray kLine4 =
     "</object></td><td width='26' height='90' style='border-style: none; border-width: medium"
@@ -66,7 +70,8 @@ QByteArray BuildWebSnippet(const QByteArray& bainhac, const QByteArray& title,
                            const QByteArray& author, const QList<QByteArray>& lines) {
     const QByteArray record = EscapeSongRecord(BuildSongRecord(title, author, lines));
     QByteArray snippet;
-    snippet += kLine1 + "\r\n";
+    const QString classId = SongControl::classId();
+    snippet += kLine1 + classId.mid(1, classId.size() - 2).toLatin1() + kLine1End + "\r\n";
     snippet += "<param name='nhacnen' value='" + EscapeHtmlAttribute(bainhac) + "'>\r\n";
     snippet += "<param name='loibaihat' value='" + EscapeHtmlAttribute(record, true) + "'>\r\n";
     snippet += kLine4 + "\r\n";

@@ -1,14 +1,14 @@
-#include "snippetpage.h"
+#include "suite/snippetpage.h"
 
-#include "charrefs.h"
-#include "eightbittext.h"
-#include "tagreader.h"
+#include "suite/charrefs.h"
+#include "suite/eightbittext.h"
+#include "suite/songcontrol.h"
+#include "suite/tagreader.h"
 
 #include <variant>
 
 namespace {
 
-const QByteArray kClassId = "clsid:6a2d9e41-35c7-4b08-9e5f-d3170b4c8a62";
 const QByteArray kControlId = "UserControl12";
 
 PageReadResult refused(const QString& why) {
@@ -29,8 +29,12 @@ std::optional<QByteArray> nameValue(const std::optional<QByteArrayView>& raw) {
 bool isSongControl(const Tag& tag) {
     if (tag.isEnd || tag.name != "object")
         return false;
+    // "clsid:" and the class id without its braces, in any letter case.
+    static const QByteArray songControl =
+        "clsid:" +
+        SongControl::classId().mid(1, SongControl::classId().size() - 2).toLatin1().toLower();
     const std::optional<QByteArray> classid = nameValue(tag.classid);
-    return nameValue(tag.id) == kControlId && classid && classid->toLower() == kClassId;
+    return nameValue(tag.id) == kControlId && classid && classid->toLower() == songControl;
 }
 
 struct Parameter {

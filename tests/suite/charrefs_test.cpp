@@ -1,6 +1,6 @@
-#include "charrefs.h"
-#include "eightbittext.h"
-#include "snippetpage.h"
+#include "suite/charrefs.h"
+#include "suite/eightbittext.h"
+#include "suite/snippetpage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,11 @@
-#include "playersettings.h"
+#include "suite/playersettings.h"
 
-#include "fileutil.h"
-#include "numbertext.h"
-#include "wholefile.h"
+#include "common/fileutil.h"
+#include "common/wholefile.h"
+#include "songdata/numbertext.h"
+#include "suite/programfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <charconv>
 #include <cmath>
@@ -55,7 +57,7 @@ InactiveColor InactiveColor::fromNumber(qint32 value) {
 
 PlayerSettings PlayerSettings::defaults(const QString& programFolder) {
     PlayerSettings settings;
-    settings.url2 = JoinPath(programFolder, QStringLiteral("sonvela.wav"));
+    settings.url2 = ProgramFiles::defaultVideo(programFolder);
     return settings;
 }
 
@@ -153,6 +155,28 @@ QByteArray FormatPlayerSettings(const PlayerSettings& settings, const QLocale& l
         SettingsNumber(settings.activecolor, locale),
         SettingsNumber(settings.textBackground, locale),
         settings.url2,
+    };
+    QByteArray content;
+    for (const QString& line : lines)
+        content += line.toLocal8Bit() + "\r\n";
+    return content;
+}
+
+QByteArray InstallerSettingsFile(const QString& programFolder) {
+    PlayerSettings settings = PlayerSettings::defaults(programFolder);
+    settings.textBackground = kInstallerTextBackground;
+    const auto flag = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
+    const QStringList lines = {
+        settings.fontName,
+        QString::number(asWritten(settings.fontSize)),
+        flag(settings.bold),
+        flag(settings.italic),
+        flag(settings.underline),
+        flag(settings.strikethrough),
+        QString::number(settings.inactivecolor.value()),
+        QString::number(settings.activecolor),
+        QString::number(settings.textBackground),
+        QDir::toNativeSeparators(settings.url2),
     };
     QByteArray content;
     for (const QString& line : lines)

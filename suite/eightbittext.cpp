@@ -1,7 +1,7 @@
-#include "eightbittext.h"
+#include "suite/eightbittext.h"
 
-#include "tcvn3.h"
-#include "windows1252.h"
+#include "songdata/tcvn3.h"
+#include "suite/windows1252.h"
 
 bool AppendRecordCharacter(char32_t code, QByteArray& out) {
     if (code <= 0xFF) {
