@@ -83,7 +83,8 @@ void SongEditor::updateSelectedLine(const QByteArray& line) {
 
 void SongEditor::importMusic() {
     m_cd.setFileDialog(QStringLiteral("Midi files|*.mid|MP3 files|*.mp3|All files (*.*)|*.*|"), 2,
-                       QStringLiteral("mp3"), 561156, QStringLiteral("Select the source file "));
+                       QStringLiteral("mp3"), CommonDialog::OpenExistingFile,
+                       QStringLiteral("Select the source file "));
     m_cd.ShowOpen();
     m_player.setURL(m_cd.FileName);
     m_bainhac = m_cd.FileName;
@@ -107,8 +108,8 @@ void SongEditor::save() {
 }
 
 void SongEditor::open() {
-    m_cd.setFileDialog(QStringLiteral("Sonvela files|*.svl"), 1, QStringLiteral("svl"), 561156,
-                       QStringLiteral("Select the source file "));
+    m_cd.setFileDialog(QStringLiteral("Sonvela files|*.svl"), 1, QStringLiteral("svl"),
+                       CommonDialog::OpenExistingFile, QStringLiteral("Select the source file "));
     m_cd.ShowOpen();
     const QString filename = m_cd.FileName;
     if (filename.isEmpty())

@@ -17,8 +17,9 @@ QByteArray DefaultSongAuthor(const QDate& today, const QLocale& locale) {
 }
 
 bool SaveTextControl(const QByteArray& TB, CommonDialog& cd, QString& filename) {
-    cd.setFileDialog(QStringLiteral("Sonvela files|*.svl"), 1, QStringLiteral("svl"), 34822,
-                     QStringLiteral("Select the destination file "), filename);
+    cd.setFileDialog(QStringLiteral("Sonvela files|*.svl"), 1, QStringLiteral("svl"),
+                     CommonDialog::SaveWithPrompt, QStringLiteral("Select the destination file "),
+                     filename);
     cd.ShowSave();
     filename = cd.FileName;
     if (filename.isEmpty())

@@ -41,8 +41,8 @@ void WebExport::exportHtml() {
     const QByteArray page = snippet();
 
     CommonDialog& cd = m_editor.cd();
-    cd.setFileDialog(QStringLiteral("HTML files|*.htm"), 1, QStringLiteral("htm"), 34822,
-                     QStringLiteral("Select the destination file "));
+    cd.setFileDialog(QStringLiteral("HTML files|*.htm"), 1, QStringLiteral("htm"),
+                     CommonDialog::SaveWithPrompt, QStringLiteral("Select the destination file "));
     cd.ShowSave();
     const QString filename = cd.FileName;
     if (filename.isEmpty())

@@ -96,7 +96,8 @@ void ControlPanel::chooseFont() {
 
 void ControlPanel::chooseBackgroundVideo() {
     m_dialog.setFileDialog(QStringLiteral("All files (*.*)|*.*|"), 1, QStringLiteral("*"),
-                           VideoFlags, QStringLiteral("Select the source file "));
+                           CommonDialog::OpenExistingFile,
+                           QStringLiteral("Select the source file "));
     m_dialog.ShowOpen();
     if (m_dialog.FileName.isEmpty())
         return;

@@ -58,8 +58,6 @@ public:
     // DoubleClick of the background video.
     void videoDoubleClick();
 
-    static constexpr int VideoFlags = 0x89004;
-
 private:
     // Runs the colour dialog on `current`; a cancel hands `current` back.
     quint32 chooseColor(quint32 current);

@@ -4,14 +4,20 @@
 #include <QFileInfo>
 
 void CommonDialog::setFileDialog(const QString& filter, int filterIndex, const QString& defaultExt,
-                                 int flags, const QString& title, const QString& fileName) {
+                                 FileFlags flags, const QString& title, const QString& fileName) {
     Filter = filter;
     FilterIndex = filterIndex;
     DefaultExt = defaultExt;
-    Flags = flags;
+    Flags = flags.toInt();
     DialogTitle = title;
     FileName = fileName;
     CancelError = false;
+}
+
+void CommonDialog::setFontDialog(FontFlags flags, int minSize, int maxSize) {
+    Flags = flags.toInt();
+    Min = minSize;
+    Max = maxSize;
 }
 
 bool CommonDialog::ShowOpen() {

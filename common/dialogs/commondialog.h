@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFlags>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,7 +11,7 @@ struct CommonDialogProperties {
     QString Filter; // "text|pattern|text|pattern|", patterns split by ";"
     int FilterIndex = 0;
     QString DefaultExt;
-    int Flags = 0;
+    int Flags = 0; // the control's own number: FileFlags or FontFlags
     QString DialogTitle;
     QString FileName;
     QString InitDir;
@@ -44,19 +45,32 @@ public:
         OFNNoReadOnlyReturn = 0x8000,
         OFNExplorer = 0x80000,
     };
+    Q_DECLARE_FLAGS(FileFlags, FileFlag)
     enum FontFlag {
         CFScreenFonts = 0x1,
         CFEffects = 0x100,
         CFLimitSize = 0x2000,
         CFForceFontExist = 0x10000,
     };
+    Q_DECLARE_FLAGS(FontFlags, FontFlag)
+
+    // The flag sets the programs ask with: open a file that exists, save
+    // over a file after asking, choose a display font.
+    static constexpr FileFlags OpenExistingFile{OFNExplorer | OFNNoReadOnlyReturn |
+                                                OFNFileMustExist | OFNHideReadOnly};
+    static constexpr FileFlags SaveWithPrompt{OFNNoReadOnlyReturn | OFNPathMustExist |
+                                              OFNHideReadOnly | OFNOverwritePrompt};
+    static constexpr FontFlags ChooseScreenFont{CFScreenFonts | CFEffects | CFLimitSize |
+                                                CFForceFontExist};
 
     virtual ~CommonDialog() = default;
 
     // Sets up a file dialog: filter, filter index, default extension, flags,
     // title and starting file name; cancel is not an error.
-    void setFileDialog(const QString& filter, int filterIndex, const QString& defaultExt, int flags,
-                       const QString& title, const QString& fileName = QString());
+    void setFileDialog(const QString& filter, int filterIndex, const QString& defaultExt,
+                       FileFlags flags, const QString& title, const QString& fileName = QString());
+    // Sets up the font dialog's flags and its size range.
+    void setFontDialog(FontFlags flags, int minSize, int maxSize);
 
     // Unless OFNNoChangeDir is among the Flags, a completed file dialog
     // leaves the process's current folder at the chosen file's folder.
@@ -79,3 +93,6 @@ protected:
 private:
     bool finishFile(bool accepted);
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(CommonDialog::FileFlags)
+Q_DECLARE_OPERATORS_FOR_FLAGS(CommonDialog::FontFlags)

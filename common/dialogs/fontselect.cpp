@@ -3,10 +3,7 @@
 #include "common/dialogs/commondialog.h"
 
 QFont FontSelect(CommonDialog& cd, const QFont& current) {
-    cd.Flags = CommonDialog::CFScreenFonts | CommonDialog::CFEffects | CommonDialog::CFLimitSize |
-               CommonDialog::CFForceFontExist;
-    cd.Min = 8;
-    cd.Max = 80;
+    cd.setFontDialog(CommonDialog::ChooseScreenFont, 8, 80);
     cd.FontName = current.family();
     cd.FontSize = current.pointSizeF();
     cd.FontBold = current.bold();
