@@ -5,6 +5,7 @@
 #include "common/olecolor.h"
 #include "common/platform.h"
 #include "common/twips.h"
+#include "common/widgets/colours.h"
 #include "common/widgets/fittinglabel.h"
 #include "common/widgets/plainlabel.h"
 #include "maker/clicklabel.h"
@@ -51,9 +52,7 @@ template <typename W> W* Place(W* widget, const char* name, const QRect& where) 
 }
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, quint32 colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, OleColorToQColor(colour));
-    widget->setPalette(palette);
+    SetColour(widget, role, OleColorToQColor(colour));
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QRect& where,

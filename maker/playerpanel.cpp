@@ -1,5 +1,6 @@
 #include "maker/playerpanel.h"
 
+#include "common/widgets/colours.h"
 #include "common/widgets/plainlabel.h"
 #include "media/mediaplayer.h"
 
@@ -37,10 +38,7 @@ PlayerPanel::PlayerPanel(MediaPlayer& player, QWidget* parent) : QFrame(parent),
     if (!m_screen)
         m_screen = new QWidget;
     m_screen->setObjectName(QStringLiteral("screen"));
-    m_screen->setAutoFillBackground(true);
-    QPalette dark = m_screen->palette();
-    dark.setColor(QPalette::Window, Qt::black);
-    m_screen->setPalette(dark);
+    SetBackground(m_screen, Qt::black);
 
     m_seek = new QSlider(Qt::Horizontal, this);
     m_seek->setObjectName(QStringLiteral("seek"));

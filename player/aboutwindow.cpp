@@ -2,6 +2,7 @@
 
 #include "common/olecolor.h"
 #include "common/twips.h"
+#include "common/widgets/colours.h"
 #include "player/skinpictures.h"
 
 #include "common/widgets/plainlabel.h"
@@ -16,10 +17,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Sonvela Player"));
     setFixedSize(Twips::size(8010, 4305));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, OleColorToQColor(qint32(0x8000000E)));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    SetBackground(this, OleColorToQColor(qint32(0x8000000E)));
 
     picIcon = new PlainLabel(this);
     picIcon->setGeometry(Twips::rect(0, 0, 3000, 4320));
@@ -31,14 +29,10 @@ AboutWindow::AboutWindow(QWidget* parent)
     QFont titleFont(QStringLiteral("MS Sans Serif"));
     titleFont.setPointSizeF(13.5);
     lblTitle->setFont(titleFont);
-    QPalette blue = lblTitle->palette();
-    blue.setColor(QPalette::WindowText, OleColorToQColor(0x00FF0000));
-    lblTitle->setPalette(blue);
+    SetColour(lblTitle, QPalette::WindowText, OleColorToQColor(0x00FF0000));
 
     lblVersion = new PlainLabel(QStringLiteral("Version ") + QLatin1String(Version), this);
     lblVersion->setGeometry(Twips::rect(3480, 615, 4530, 375));
     lblVersion->setAlignment(Qt::AlignCenter);
-    QPalette text = lblVersion->palette();
-    text.setColor(QPalette::WindowText, Qt::black);
-    lblVersion->setPalette(text);
+    SetColour(lblVersion, QPalette::WindowText, Qt::black);
 }

@@ -4,6 +4,7 @@
 #include "common/dialogs/qtmessageboxes.h"
 #include "common/olecolor.h"
 #include "common/twips.h"
+#include "common/widgets/colours.h"
 #include "common/widgets/fittinglabel.h"
 #include "media/mediaplayer.h"
 #include "player/aboutwindow.h"
@@ -23,19 +24,6 @@
 #include <QPainter>
 
 namespace {
-
-void setBackground(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void setTextColor(QLabel* label, const QColor& color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
 
 // Every label shows its text as typed; song text on the fitting ones is
 // drawn smaller when it does not fit, never cut.
@@ -73,7 +61,7 @@ MainWindow::MainWindow(const QString& programFolder, MediaPlayer& music, MediaPl
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Sonvela"));
     setFixedSize(Twips::size(9750, 8505));
-    setBackground(this, QColor(20, 22, 60));
+    SetBackground(this, QColor(20, 22, 60));
 
     // The title bar is drawn by the skin; the image only takes the drag.
     Image1 = makeImage(this, Twips::rect(0, 0, 8715, 360), {}, {});
@@ -119,11 +107,11 @@ MainWindow::~MainWindow() {
 void MainWindow::buildVideoFrame(MediaPlayer& video) {
     Picture1 = new QWidget(this);
     Picture1->setGeometry(Twips::rect(600, 480, 8535, 7335));
-    setBackground(Picture1, Qt::black);
+    SetBackground(Picture1, Qt::black);
 
     Picture3 = new QWidget(Picture1);
     Picture3->setGeometry(Twips::rect(0, 6120, 8535, 905));
-    setBackground(Picture3, Qt::black);
+    SetBackground(Picture3, Qt::black);
     dong1 = makeLabel<FittingLabel>(Picture3, Twips::rect(0, 0, 8535, 375), Qt::AlignCenter);
     dong2 = makeLabel<FittingLabel>(Picture3, Twips::rect(0, 405, 8535, 375), Qt::AlignCenter);
 
@@ -131,7 +119,7 @@ void MainWindow::buildVideoFrame(MediaPlayer& video) {
     // widget is given the visible size, since nothing can clip or cover it.
     Picture4 = new QWidget(Picture1);
     Picture4->setGeometry(Twips::rect(0, 0, 8535, 6130));
-    setBackground(Picture4, Qt::black);
+    SetBackground(Picture4, Qt::black);
     if (QWidget* screen = video.videoWidget()) {
         screen->setParent(Picture4);
         screen->setGeometry(Picture4->rect());
@@ -174,7 +162,7 @@ void MainWindow::buildPanel() {
 
     Label1 = makeLabel<FittingLabel>(Picture2, Twips::rect(280, 60, 4815, 255),
                                      Qt::AlignLeft | Qt::AlignVCenter);
-    setTextColor(Label1, OleColorToQColor(qint32(0x80000009)));
+    SetColour(Label1, QPalette::WindowText, OleColorToQColor(qint32(0x80000009)));
 
     Image7 = makeImage(Picture2, Twips::rect(5350, 435, 315, 255), QStringLiteral("panel-close"),
                        QStringLiteral("Close"));
@@ -190,7 +178,7 @@ void MainWindow::buildPanel() {
 
     Picture7 = new QWidget(Picture2);
     Picture7->setGeometry(Twips::rect(4200, 980, 550, 60));
-    setBackground(Picture7, OleColorToQColor(0x00C0FFC0));
+    SetBackground(Picture7, OleColorToQColor(0x00C0FFC0));
 
     Label3 = makeLabel(Picture2, Twips::rect(3750, 1110, 975, 375), Qt::AlignCenter);
     QFont timeFont(QStringLiteral("Courier New"));
@@ -199,7 +187,7 @@ void MainWindow::buildPanel() {
     timeFont.setBold(true);
     Label3->setFont(timeFont);
     Label3->setText(QStringLiteral("00:00"));
-    setTextColor(Label3, OleColorToQColor(qint32(0x8000000E)));
+    SetColour(Label3, QPalette::WindowText, OleColorToQColor(qint32(0x8000000E)));
 
     Image10 = makeImage(Picture2, Twips::rect(120, 1200, 375, 255), QStringLiteral("active-color"),
                         QStringLiteral("Select Active Subtitle Color"));
@@ -238,7 +226,7 @@ void MainWindow::buildKnob() {
         vol << SkinPictures::skin(QStringLiteral("vol%1").arg(number));
     Picture6 = new PlainLabel(Picture2);
     Picture6->setGeometry(Twips::rect(2880, 2520, 975, 975));
-    setBackground(Picture6, Qt::black);
+    SetBackground(Picture6, Qt::black);
     setKnobPicture(4);
     for (int zone = 0; zone < int(VolumeZones.size()); ++zone) {
         const VolumeZone& z = VolumeZones[size_t(zone)];
@@ -270,7 +258,7 @@ void MainWindow::setLineText(Line line, const QString& text) {
 }
 
 void MainWindow::setLineColor(Line line, qint32 color) {
-    setTextColor(displayLabel(line), OleColorToQColor(color));
+    SetColour(displayLabel(line), QPalette::WindowText, OleColorToQColor(color));
 }
 
 void MainWindow::setLineFont(const QFont& font) {
@@ -279,7 +267,7 @@ void MainWindow::setLineFont(const QFont& font) {
 }
 
 void MainWindow::setTextBackground(qint32 color) {
-    setBackground(Picture3, OleColorToQColor(color));
+    SetBackground(Picture3, OleColorToQColor(color));
 }
 
 void MainWindow::setSongTitle(const QString& text) {

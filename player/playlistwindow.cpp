@@ -2,6 +2,7 @@
 
 #include "common/olecolor.h"
 #include "common/twips.h"
+#include "common/widgets/colours.h"
 #include "player/songlibrary.h"
 
 #include <QListWidget>
@@ -29,20 +30,15 @@ PlaylistWindow::PlaylistWindow(SongLibrary& library, QWidget* parent)
     setWindowTitle(QStringLiteral("Sonvela Playlist"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips::size(4095, 3435));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, OleColorToQColor(qint32(0x80000004)));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    SetBackground(this, OleColorToQColor(qint32(0x80000004)));
 
     List1 = new QListWidget(this);
     List1->setGeometry(Twips::rect(120, 120, 3855, 2790));
     QFont listFont(QStringLiteral("VK Sans Serif"));
     listFont.setPointSizeF(8.25);
     List1->setFont(listFont);
-    QPalette listPalette = List1->palette();
-    listPalette.setColor(QPalette::Base, Qt::white);
-    listPalette.setColor(QPalette::Text, OleColorToQColor(0x00FF0000));
-    List1->setPalette(listPalette);
+    SetColour(List1, QPalette::Base, Qt::white);
+    SetColour(List1, QPalette::Text, OleColorToQColor(0x00FF0000));
     // The library hands the names over in the list's order.
     List1->addItems(m_library.entries());
 

@@ -1,6 +1,7 @@
 #include "suite/playersettings.h"
 
 #include "common/fileutil.h"
+#include "common/fontstyle.h"
 #include "common/wholefile.h"
 #include "songdata/numbertext.h"
 #include "suite/programfiles.h"
@@ -190,11 +191,6 @@ bool WritePlayerSettings(const QString& path, const PlayerSettings& settings,
 }
 
 QFont DisplayFont(const PlayerSettings& settings) {
-    QFont font(settings.fontName);
-    font.setPointSizeF(settings.fontSize);
-    font.setBold(settings.bold);
-    font.setItalic(settings.italic);
-    font.setUnderline(settings.underline);
-    font.setStrikeOut(settings.strikethrough);
-    return font;
+    return MakeFont(settings.fontName, settings.fontSize, settings.bold, settings.italic,
+                    settings.underline, settings.strikethrough);
 }

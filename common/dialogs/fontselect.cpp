@@ -1,6 +1,7 @@
 #include "common/dialogs/fontselect.h"
 
 #include "common/dialogs/commondialog.h"
+#include "common/fontstyle.h"
 
 QFont FontSelect(CommonDialog& cd, const QFont& current) {
     cd.setFontDialog(CommonDialog::ChooseScreenFont, 8, 80);
@@ -13,12 +14,6 @@ QFont FontSelect(CommonDialog& cd, const QFont& current) {
     cd.CancelError = false;
     cd.ShowFont();
 
-    QFont chosen(cd.FontName);
-    if (cd.FontSize > 0)
-        chosen.setPointSizeF(cd.FontSize);
-    chosen.setBold(cd.FontBold);
-    chosen.setItalic(cd.FontItalic);
-    chosen.setUnderline(cd.FontUnderline);
-    chosen.setStrikeOut(cd.FontStrikethru);
-    return chosen;
+    return MakeFont(cd.FontName, cd.FontSize, cd.FontBold, cd.FontItalic, cd.FontUnderline,
+                    cd.FontStrikethru);
 }
