@@ -67,24 +67,27 @@ void onFeatureAdded(GstRegistry* registry, GstPluginFeature* feature, gpointer) 
         takeOut(registry, feature);
 }
 
-// An element that follows HTTP redirects by itself is told not to: a
-// redirect may lead anywhere, this machine included.
-void onElementNew(GstTracer*, GstClockTime, GstElement* element) {
+// An element that follows HTTP redirects by itself is told not to, before
+// it starts: a redirect may lead anywhere, this machine included.
+gboolean onElementAdded(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
+    if (count < 2)
+        return TRUE;
+    auto* element = static_cast<GObject*>(g_value_get_object(&values[1]));
     const GParamSpec* spec =
-        g_object_class_find_property(G_OBJECT_GET_CLASS(element), "automatic-redirect");
+        element ? g_object_class_find_property(G_OBJECT_GET_CLASS(element), "automatic-redirect")
+                : nullptr;
     if (spec && spec->value_type == G_TYPE_BOOLEAN && (spec->flags & G_PARAM_WRITABLE))
         g_object_set(element, "automatic-redirect", FALSE, nullptr);
+    return TRUE; // stay for every later emission
 }
 
-// Every element is made through the factories, also inside pipelines that
-// Qt Multimedia builds and keeps to itself; a tracer hook sees them all.
+// Every element of a pipeline is added to a bin, also inside the pipelines
+// that Qt Multimedia builds and keeps to itself; a hook on the bins'
+// "element-added" signal sees them all.
 void watchNewElements() {
-    const GType type =
-        g_type_register_static_simple(GST_TYPE_TRACER, "MediaRedirectGuard", sizeof(GstTracerClass),
-                                      nullptr, sizeof(GstTracer), nullptr, GTypeFlags(0));
-    auto* tracer = GST_TRACER(gst_object_ref_sink(g_object_new(type, nullptr)));
-    gst_tracing_register_hook(tracer, "element-new", G_CALLBACK(&onElementNew));
-    gst_object_unref(tracer); // the hook holds it
+    g_type_class_unref(g_type_class_ref(GST_TYPE_BIN));
+    const guint added = g_signal_lookup("element-added", GST_TYPE_BIN);
+    g_signal_add_emission_hook(added, 0, &onElementAdded, nullptr, nullptr);
 }
 
 } // namespace
