@@ -58,7 +58,7 @@ InactiveColor InactiveColor::fromNumber(qint32 value) {
 
 PlayerSettings PlayerSettings::defaults(const QString& programFolder) {
     PlayerSettings settings;
-    settings.url2 = ProgramFiles::defaultVideo(programFolder);
+    settings.backgroundVideo = ProgramFiles::defaultVideo(programFolder);
     return settings;
 }
 
@@ -117,11 +117,11 @@ PlayerSettings ParsePlayerSettings(const QByteArray& content, const QString& pro
     readBool(5, settings.underline);
     readBool(6, settings.strikethrough);
     if (const auto text = line(7))
-        settings.inactivecolor = InactiveColor::fromText(*text, locale);
-    readInteger(8, settings.activecolor);
+        settings.inactiveColor = InactiveColor::fromText(*text, locale);
+    readInteger(8, settings.activeColor);
     readInteger(9, settings.textBackground);
     if (const auto text = line(10))
-        settings.url2 = *text;
+        settings.backgroundVideo = *text;
     return settings;
 }
 
@@ -151,11 +151,11 @@ QByteArray FormatPlayerSettings(const PlayerSettings& settings, const QLocale& l
         flag(settings.italic),
         flag(settings.underline),
         flag(settings.strikethrough),
-        settings.inactivecolor.isText() ? settings.inactivecolor.text()
-                                        : SettingsNumber(settings.inactivecolor.value(), locale),
-        SettingsNumber(settings.activecolor, locale),
+        settings.inactiveColor.isText() ? settings.inactiveColor.text()
+                                        : SettingsNumber(settings.inactiveColor.value(), locale),
+        SettingsNumber(settings.activeColor, locale),
         SettingsNumber(settings.textBackground, locale),
-        settings.url2,
+        settings.backgroundVideo,
     };
     QByteArray content;
     for (const QString& line : lines)
@@ -174,10 +174,10 @@ QByteArray InstallerSettingsFile(const QString& programFolder) {
         flag(settings.italic),
         flag(settings.underline),
         flag(settings.strikethrough),
-        QString::number(settings.inactivecolor.value()),
-        QString::number(settings.activecolor),
+        QString::number(settings.inactiveColor.value()),
+        QString::number(settings.activeColor),
         QString::number(settings.textBackground),
-        QDir::toNativeSeparators(settings.url2),
+        QDir::toNativeSeparators(settings.backgroundVideo),
     };
     QByteArray content;
     for (const QString& line : lines)

@@ -35,10 +35,10 @@ struct PlayerSettings {
     bool italic = false;
     bool underline = false;
     bool strikethrough = false;
-    InactiveColor inactivecolor;
-    qint32 activecolor = 16777215; // 0x00FFFFFF, white
+    InactiveColor inactiveColor;
+    qint32 activeColor = 16777215; // 0x00FFFFFF, white
     qint32 textBackground = 0;     // black
-    QString url2;
+    QString backgroundVideo;
 
     // Defaults; the background video is sonvela.wav in the program folder.
     static PlayerSettings defaults(const QString& programFolder);

@@ -81,7 +81,7 @@ PageReadResult readParameters(TagReader& tags) {
         }
     }
     PageSong song;
-    for (const auto& [p, out] : {std::pair{&record, &song.loibaihat}, {&music, &song.nhacnen}}) {
+    for (const auto& [p, out] : {std::pair{&record, &song.record}, {&music, &song.music}}) {
         auto value = parameterValue(*p);
         if (const QString* why = std::get_if<QString>(&value))
             return refused(*why);

@@ -9,8 +9,8 @@
 // as a browser hands them over (character references resolved, the page's
 // 8-bit bytes kept). Reading is linear in the size of the page.
 struct PageSong {
-    QByteArray nhacnen;   // music path or URL
-    QByteArray loibaihat; // escaped song record
+    QByteArray music;  // music path or URL
+    QByteArray record; // escaped song record
 };
 
 struct PageReadResult {

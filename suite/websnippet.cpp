@@ -66,13 +66,13 @@ QByteArray EscapeHtmlAttribute(const QByteArray& text, bool ampersandOnly) {
     return out;
 }
 
-QByteArray BuildWebSnippet(const QByteArray& bainhac, const QByteArray& title,
+QByteArray BuildWebSnippet(const QByteArray& musicPath, const QByteArray& title,
                            const QByteArray& author, const QList<QByteArray>& lines) {
     const QByteArray record = EscapeSongRecord(BuildSongRecord(title, author, lines));
     QByteArray snippet;
     const QString classId = SongControl::classId();
     snippet += kLine1 + classId.mid(1, classId.size() - 2).toLatin1() + kLine1End + "\r\n";
-    snippet += "<param name='nhacnen' value='" + EscapeHtmlAttribute(bainhac) + "'>\r\n";
+    snippet += "<param name='nhacnen' value='" + EscapeHtmlAttribute(musicPath) + "'>\r\n";
     snippet += "<param name='loibaihat' value='" + EscapeHtmlAttribute(record, true) + "'>\r\n";
     snippet += kLine4 + "\r\n";
     snippet += "<marquee scrollamount='2' scrolldelay='1' height='100%'>" +

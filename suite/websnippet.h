@@ -7,7 +7,7 @@
 // with the song's music path and escaped record, and scrolls the title.
 // Every line ends with CR LF. Values are escaped where HTML would read them
 // differently: the music path and the title fully, the record's ampersands.
-QByteArray BuildWebSnippet(const QByteArray& bainhac, const QByteArray& title,
+QByteArray BuildWebSnippet(const QByteArray& musicPath, const QByteArray& title,
                            const QByteArray& author, const QList<QByteArray>& lines);
 
 // & < > ' " as references; with `ampersandOnly`, just the ampersand.

@@ -29,7 +29,7 @@ SongDelivery::SongDelivery(QString folder, Hooks hooks, int maxPauses)
     : m_folder(std::move(folder)), m_hooks(std::move(hooks)), m_maxPauses(maxPauses) {}
 
 QString SongDelivery::refusal(const PageSong& song) const {
-    for (const QByteArray& value : {song.nhacnen, song.loibaihat}) {
+    for (const QByteArray& value : {song.music, song.record}) {
         if (value.contains('\n') || value.contains('\r'))
             return QStringLiteral("the song holds a line break in its song text or music path, "
                                   "which the player cannot take");
@@ -44,8 +44,7 @@ QString SongDelivery::refusal(const PageSong& song) const {
         return QStringLiteral("the player's folder %1 is not a folder").arg(m_folder);
     // The player reads the music path as 8-bit text of the system, and a
     // relative one in its folder, where it is started.
-    const MusicSourceVerdict music =
-        CheckMusicSource(QString::fromLocal8Bit(song.nhacnen), m_folder);
+    const MusicSourceVerdict music = CheckMusicSource(QString::fromLocal8Bit(song.music), m_folder);
     if (!music.allowed)
         return QStringLiteral("the song's music cannot be played: %1").arg(music.reason);
     return QString();
@@ -71,7 +70,7 @@ QString SongDelivery::deliver(const PageSong& song) {
     const QFileInfo final(drop);
     QTemporaryFile written(
         final.dir().filePath(QLatin1Char('.') + final.fileName() + QStringLiteral("-XXXXXX")));
-    const QByteArray content = FormatDropFile(song.loibaihat, song.nhacnen);
+    const QByteArray content = FormatDropFile(song.record, song.music);
     if (!written.open() || written.write(content) != content.size() || !written.flush())
         return QStringLiteral("cannot write the song into the player's folder %1: %2")
             .arg(m_folder, written.errorString());

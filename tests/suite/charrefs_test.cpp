@@ -6,10 +6,10 @@
 
 namespace {
 
-QByteArray pageWith(const QByteArray& nhacnen, const QByteArray& loibaihat) {
+QByteArray pageWith(const QByteArray& music, const QByteArray& record) {
     return "<object classid='clsid:6A2D9E41-35C7-4B08-9E5F-D3170B4C8A62' id='UserControl12'>"
            "<param name='nhacnen' value='" +
-           nhacnen + "'><param name='loibaihat' value='" + loibaihat + "'></object>";
+           music + "'><param name='loibaihat' value='" + record + "'></object>";
 }
 
 TEST(CharacterReferences, ResolveAsABrowserDoesInAnAttributeValue) {
@@ -69,7 +69,7 @@ TEST(CharacterReferences, ResolveAsABrowserDoesInAnAttributeValue) {
 
 TEST(CharacterReferences, ACharacterTheSongTextCannotHoldRefusesThePageByName) {
     struct Case {
-        QByteArray loibaihat;
+        QByteArray record;
         const char* named;
     };
     const Case cases[] = {
@@ -86,8 +86,8 @@ TEST(CharacterReferences, ACharacterTheSongTextCannotHoldRefusesThePageByName) {
         {"SVL10|&#99999999999999999999999;|%", "U+FFFD"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.loibaihat.toStdString());
-        const PageReadResult read = ReadSnippetPage(pageWith("a.mid", c.loibaihat));
+        SCOPED_TRACE(c.record.toStdString());
+        const PageReadResult read = ReadSnippetPage(pageWith("a.mid", c.record));
         EXPECT_FALSE(read.song.has_value());
         EXPECT_TRUE(read.error.contains(QString::fromUtf8(c.named)) &&
                     read.error.contains("loibaihat"))
@@ -102,12 +102,12 @@ TEST(CharacterReferences, TheMusicPathKeepsTheBytesThePlayerReadsItWith) {
     const PageReadResult read =
         ReadSnippetPage(pageWith("/music/M&#x1B0;a &agrave; &euro;.mp3", "SVL10|x|%"));
     ASSERT_TRUE(read.song.has_value()) << read.error.toStdString();
-    EXPECT_EQ(QString::fromLocal8Bit(read.song->nhacnen), "/music/" + name);
+    EXPECT_EQ(QString::fromLocal8Bit(read.song->music), "/music/" + name);
 
     const QByteArray raw = QStringLiteral("/music/M\u01B0a.mp3").toLocal8Bit();
     const PageReadResult kept = ReadSnippetPage(pageWith(raw, "SVL10|x|%"));
     ASSERT_TRUE(kept.song.has_value());
-    EXPECT_EQ(kept.song->nhacnen, raw);
+    EXPECT_EQ(kept.song->music, raw);
 }
 
 } // namespace

@@ -17,8 +17,8 @@ QByteArray page(const QByteArray& params, const QByteArray& object = kObject) {
 TEST(SnippetPage, ReadsBothParametersAsABrowserDecodesThem) {
     struct Case {
         QByteArray params;
-        QByteArray nhacnen;
-        QByteArray loibaihat;
+        QByteArray music;
+        QByteArray record;
     };
     const Case cases[] = {
         {"<param name='nhacnen' value='C:\\songs\\a.mid'>\r\n"
@@ -49,8 +49,8 @@ TEST(SnippetPage, ReadsBothParametersAsABrowserDecodesThem) {
         SCOPED_TRACE(c.params.toStdString());
         const PageReadResult read = ReadSnippetPage(page(c.params));
         ASSERT_TRUE(read.song.has_value()) << read.error.toStdString();
-        EXPECT_EQ(read.song->nhacnen, c.nhacnen);
-        EXPECT_EQ(read.song->loibaihat, c.loibaihat);
+        EXPECT_EQ(read.song->music, c.music);
+        EXPECT_EQ(read.song->record, c.record);
     }
 }
 
@@ -108,8 +108,8 @@ TEST(SnippetPage, AControlThatIsNeverClosedStillYieldsItsParameters) {
                                 "<p>text</p><param name='loibaihat' value='SVL10|x|%'>";
     const PageReadResult read = ReadSnippetPage(unclosed);
     ASSERT_TRUE(read.song.has_value()) << read.error.toStdString();
-    EXPECT_EQ(read.song->nhacnen, "a.mid");
-    EXPECT_EQ(read.song->loibaihat, "SVL10|x|%");
+    EXPECT_EQ(read.song->music, "a.mid");
+    EXPECT_EQ(read.song->record, "SVL10|x|%");
 }
 
 TEST(SnippetPage, ALineBreakInEitherParameterIsRefused) {
@@ -142,7 +142,7 @@ TEST(SnippetPage, HostilePagesAreReadToTheirEnd) {
                                        QByteArray(280000, '&') + "'>");
     const PageReadResult read = ReadSnippetPage(ampersands);
     ASSERT_TRUE(read.song.has_value());
-    EXPECT_EQ(read.song->loibaihat, QByteArray(280000, '&'));
+    EXPECT_EQ(read.song->record, QByteArray(280000, '&'));
 }
 
 } // namespace

@@ -64,8 +64,8 @@ TEST(WebSnippet, TheControlStandInReadsBackWhatWasWritten) {
     const PageReadResult read = ReadSnippetPage(
         "<html><body>" + BuildWebSnippet(music, title, "R&B", lines) + "</body></html>");
     ASSERT_TRUE(read.song.has_value()) << read.error.toStdString();
-    EXPECT_EQ(read.song->nhacnen, music);
-    EXPECT_EQ(read.song->loibaihat, EscapeSongRecord(BuildSongRecord(title, "R&B", lines)));
+    EXPECT_EQ(read.song->music, music);
+    EXPECT_EQ(read.song->record, EscapeSongRecord(BuildSongRecord(title, "R&B", lines)));
 }
 
 } // namespace

@@ -78,7 +78,7 @@ TEST_F(Delivery, WaitsForTheRunningPlayerToTakeAnEarlierSong) {
     };
     EXPECT_EQ(deliver(), "");
     EXPECT_EQ(pauses, 3);
-    EXPECT_EQ(ReadFileBytes(drop), FormatDropFile(song.loibaihat, song.nhacnen));
+    EXPECT_EQ(ReadFileBytes(drop), FormatDropFile(song.record, song.music));
 }
 
 TEST_F(Delivery, NeverOverwritesASongThatIsNotTaken) {
@@ -95,17 +95,17 @@ TEST_F(Delivery, StartsTheStoppedPlayerSoItTakesTheEarlierSongFirst) {
     onPause = [this] { QFile::remove(drop); };
     EXPECT_EQ(deliver(), "");
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(ReadFileBytes(drop), FormatDropFile(song.loibaihat, song.nhacnen));
+    EXPECT_EQ(ReadFileBytes(drop), FormatDropFile(song.record, song.music));
 }
 
 TEST_F(Delivery, RefusesLineBreaksAndMissingFolders) {
     for (const QByteArray lineBreak : {"\r\n", "\n", "\r"}) {
-        song.loibaihat = "SVL10|T|A|" + lineBreak + "second line|%";
+        song.record = "SVL10|T|A|" + lineBreak + "second line|%";
         EXPECT_FALSE(deliver().isEmpty());
         EXPECT_FALSE(QFile::exists(drop));
     }
 
-    song.loibaihat = "SVL10|T|A|%";
+    song.record = "SVL10|T|A|%";
     SongDelivery missing(dir.filePath("nope"), {[](const QString&) { return true; }, [] {}}, 1);
     EXPECT_FALSE(missing.deliver(song).isEmpty());
 }
@@ -113,7 +113,7 @@ TEST_F(Delivery, RefusesLineBreaksAndMissingFolders) {
 TEST_F(Delivery, APlayerThatCannotStartIsReportedButTheSongStays) {
     startWorks = false;
     EXPECT_TRUE(deliver().contains("could not be started"));
-    EXPECT_EQ(ReadFileBytes(drop), FormatDropFile(song.loibaihat, song.nhacnen));
+    EXPECT_EQ(ReadFileBytes(drop), FormatDropFile(song.record, song.music));
 }
 
 TEST_F(Delivery, StartsThePlayerUnlessALiveOneHoldsItsLock) {
@@ -136,7 +136,7 @@ TEST_F(Delivery, StartsThePlayerUnlessALiveOneHoldsItsLock) {
         }
         EXPECT_EQ(deliver(), "");
         EXPECT_EQ(starts, holder == Holder::Alive ? 0 : 1);
-        EXPECT_EQ(ReadFileBytes(drop), FormatDropFile(song.loibaihat, song.nhacnen));
+        EXPECT_EQ(ReadFileBytes(drop), FormatDropFile(song.record, song.music));
         process.kill();
         process.waitForFinished(30000);
     }
@@ -196,7 +196,7 @@ TEST_F(Delivery, ChecksTheMusicBeforeWritingAnything) {
     const QString named = music.filePath(QStringLiteral("M\u01B0a 'x' \"y\" ?*[1].mp3"));
     WriteFileBytes(named, "ID3");
     struct Case {
-        QString nhacnen;
+        QString music;
         bool allowed;
     };
     const Case cases[] = {
@@ -210,13 +210,13 @@ TEST_F(Delivery, ChecksTheMusicBeforeWritingAnything) {
         {"http://127.0.0.1:8080/a.wav", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.nhacnen.toStdString());
+        SCOPED_TRACE(c.music.toStdString());
         QFile::remove(drop);
-        song.nhacnen = c.nhacnen.toLocal8Bit();
+        song.music = c.music.toLocal8Bit();
         const QString error = deliver();
         if (c.allowed) {
             EXPECT_EQ(error, "");
-            EXPECT_EQ(ReadFileBytes(drop), FormatDropFile(song.loibaihat, song.nhacnen));
+            EXPECT_EQ(ReadFileBytes(drop), FormatDropFile(song.record, song.music));
         } else {
             EXPECT_TRUE(error.contains("music")) << error.toStdString();
             EXPECT_FALSE(QFile::exists(drop));

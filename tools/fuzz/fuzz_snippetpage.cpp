@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     // Each value becomes one line of the drop file.
     if (read.song) {
-        for (const QByteArray& value : {read.song->nhacnen, read.song->loibaihat}) {
+        for (const QByteArray& value : {read.song->music, read.song->record}) {
             if (value.contains('\n') || value.contains('\r'))
                 std::abort();
         }
