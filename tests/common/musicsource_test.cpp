@@ -1,4 +1,5 @@
 #include "common/musicsource.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +15,7 @@ TEST(MusicSource, OnlyFilesAndWebAddressesOfOtherHostsPass) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString song = dir.filePath("Why? [live] *.mp3");
-    QFile file(song);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    WriteFileBytes(song, "");
     const QString fifo = dir.filePath("pipe.mp3");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString linkToDevice = dir.filePath("zero.mp3");

@@ -1,4 +1,5 @@
 #include "common/wholefile.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,11 +9,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 TEST(WholeFile, ReadsOnlyRegularFilesWithinTheLimit) {
     QTemporaryDir dir;
@@ -62,7 +58,7 @@ TEST(WholeFile, NeverWritesThroughALink) {
     ASSERT_TRUE(QFile::link(danglingTarget, dangling));
 
     EXPECT_FALSE(WriteWholeFile(link, "page content"));
-    EXPECT_EQ(contentOf(target), "precious");
+    EXPECT_EQ(ReadFileBytes(target), "precious");
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_FALSE(WriteWholeFile(dangling, "page content"));
     EXPECT_FALSE(QFileInfo::exists(danglingTarget));
@@ -74,7 +70,7 @@ TEST(WholeFile, ReplacesWholeAndLeavesNoTemporaryBehind) {
     const QString path = dir.filePath("song [1].svl");
     ASSERT_TRUE(WriteWholeFile(path, "first version, longer"));
     ASSERT_TRUE(WriteWholeFile(path, "second"));
-    EXPECT_EQ(contentOf(path), "second");
+    EXPECT_EQ(ReadFileBytes(path), "second");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({"song [1].svl"}));
 }
