@@ -80,8 +80,8 @@ void BM_IntakeOfTwoMillionLines(benchmark::State& state) {
         if (!file.open(QIODevice::WriteOnly) || file.write(drop) != drop.size())
             state.SkipWithError("cannot write the drop file");
         file.close();
-        window.core().pollIntake();
-        if (window.core().loi().size() != 2'000'000)
+        window.core().intake().poll();
+        if (window.core().intake().lines().size() != 2'000'000)
             state.SkipWithError("the song was not taken");
     }
 }

@@ -65,16 +65,19 @@ public:
 class Probe : public QObject {
 public:
     Probe(const BenchSong& song, ProbedWindow& window, QtMediaPlayer& music)
-        : m_song(song), m_window(window), m_music(music), lyricLines(int(song.lines.size()) - 1),
-          setAt(lyricLines + 1, std::nan("")), paintAt(lyricLines + 1, std::nan("")) {
-        window.dong1->installEventFilter(this);
-        window.dong2->installEventFilter(this);
+        : m_song(song), m_window(window), m_music(music),
+          m_upper(window.findChild<QLabel*>(QStringLiteral("dong1"))),
+          m_lower(window.findChild<QLabel*>(QStringLiteral("dong2"))),
+          lyricLines(int(song.lines.size()) - 1), setAt(lyricLines + 1, std::nan("")),
+          paintAt(lyricLines + 1, std::nan("")) {
+        m_upper->installEventFilter(this);
+        m_lower->installEventFilter(this);
         window.onLineWrite = [this] {
-            const Screen shown{stateOf(m_window.dong1), stateOf(m_window.dong2)};
+            const Screen shown{stateOf(m_upper), stateOf(m_lower)};
             advance(m_nextSet, setAt, shown, now());
         };
         // Connected after the display tick, so it samples right after it.
-        connect(&window.core().Timer1, &QTimer::timeout, this, [this] {
+        connect(&window.core().displayTimer, &QTimer::timeout, this, [this] {
             const double before = now();
             const double position = m_music.currentPosition();
             const double after = now();
@@ -85,8 +88,8 @@ public:
     // The screen that shows lyric line k as the line being sung.
     Screen expected(int k) const {
         const PlayerSettings& settings = m_window.core().settings();
-        const QColor active = OleColorToQColor(settings.activecolor);
-        const QColor inactive = OleColorToQColor(settings.inactivecolor.value());
+        const QColor active = OleColorToQColor(settings.activeColor);
+        const QColor inactive = OleColorToQColor(settings.inactiveColor.value());
         const bool odd = k % 2 == 1;
         return {LabelState{m_song.lyric(odd ? k : k + 1), odd ? active : inactive},
                 LabelState{m_song.lyric(odd ? k + 1 : k), odd ? inactive : active}};
@@ -100,6 +103,8 @@ public:
     const BenchSong& m_song;
     ProbedWindow& m_window;
     QtMediaPlayer& m_music;
+    QLabel* const m_upper; // the display labels dong1 and dong2
+    QLabel* const m_lower;
     const int lyricLines;
     std::vector<Sample> samples;
     std::vector<double> setAt;
@@ -109,10 +114,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             const double t = now();
-            if (watched == m_window.dong1)
-                m_painted[0] = stateOf(m_window.dong1);
-            else if (watched == m_window.dong2)
-                m_painted[1] = stateOf(m_window.dong2);
+            if (watched == m_upper)
+                m_painted[0] = stateOf(m_upper);
+            else if (watched == m_lower)
+                m_painted[1] = stateOf(m_lower);
             advance(m_nextPaint, paintAt, m_painted, t);
         }
         return QObject::eventFilter(watched, event);
@@ -187,7 +192,8 @@ int main(int argc, char** argv) {
 
     // A program folder of its own: fonts, default video, music and song.
     QTemporaryDir folder;
-    for (const QString& file : ProgramFiles::fonts(bin) << ProgramFiles::defaultVideo(bin))
+    const QStringList shipped = ProgramFiles::fonts(bin) << ProgramFiles::defaultVideo(bin);
+    for (const QString& file : shipped)
         QFile::copy(file, folder.filePath(QFileInfo(file).fileName()));
     if (!QFile::exists(ProgramFiles::defaultVideo(folder.path()))) {
         std::fprintf(stderr, "lyric_latency_bench: no sonvela.wav in %s\n", qPrintable(bin));

@@ -1,4 +1,4 @@
-// One display tick (Timer1) of the player's window with its real labels,
+// One display tick (the display timer, `Timer1`) of the player's window with its real labels,
 // offscreen, for a song of 500 lines.
 #include "media/fakemediaplayer.h"
 #include "player/mainwindow.h"

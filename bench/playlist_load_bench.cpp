@@ -69,6 +69,14 @@ protected:
     }
 };
 
+// The playlist window while it is loaded.
+PlaylistWindow* loadedPlaylist() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* playlist = qobject_cast<PlaylistWindow*>(top))
+            return playlist;
+    return nullptr;
+}
+
 void report(const char* what, const std::vector<double>& seconds) {
     std::printf("  %-44s first %7.1f ms   median of the rest %7.1f ms\n", what,
                 seconds.front() * 1000,
@@ -107,12 +115,13 @@ int main(int argc, char** argv) {
         while (!watch.painted && now() < deadline)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         load.push_back(now() - started);
-        if (!watch.painted || !window.Form1) {
+        PlaylistWindow* playlist = loadedPlaylist();
+        if (!watch.painted || !playlist) {
             std::fprintf(stderr, "playlist_load_bench: the playlist was not shown\n");
             return 1;
         }
-        listed = window.Form1->List1->count();
-        delete window.Form1.data();
+        listed = playlist->findChild<QListWidget*>(QStringLiteral("List1"))->count();
+        delete playlist;
         QCoreApplication::processEvents();
 
         // Its archive search and sort alone.

@@ -19,20 +19,23 @@ AboutWindow::AboutWindow(QWidget* parent)
     setFixedSize(Twips::size(8010, 4305));
     SetBackground(this, OleColorToQColor(qint32(0x8000000E)));
 
-    picIcon = new PlainLabel(this);
-    picIcon->setGeometry(Twips::rect(0, 0, 3000, 4320));
-    picIcon->setPixmap(SkinPictures::about());
+    picture = new PlainLabel(this);
+    picture->setObjectName(QStringLiteral("picIcon"));
+    picture->setGeometry(Twips::rect(0, 0, 3000, 4320));
+    picture->setPixmap(SkinPictures::about());
 
-    lblTitle = new PlainLabel(QStringLiteral(".:: Sonvela Player ::."), this);
-    lblTitle->setGeometry(Twips::rect(3480, 0, 4530, 615));
-    lblTitle->setAlignment(Qt::AlignCenter);
+    titleLabel = new PlainLabel(QStringLiteral(".:: Sonvela Player ::."), this);
+    titleLabel->setObjectName(QStringLiteral("lblTitle"));
+    titleLabel->setGeometry(Twips::rect(3480, 0, 4530, 615));
+    titleLabel->setAlignment(Qt::AlignCenter);
     QFont titleFont(QStringLiteral("MS Sans Serif"));
     titleFont.setPointSizeF(13.5);
-    lblTitle->setFont(titleFont);
-    SetColour(lblTitle, QPalette::WindowText, OleColorToQColor(0x00FF0000));
+    titleLabel->setFont(titleFont);
+    SetColour(titleLabel, QPalette::WindowText, OleColorToQColor(0x00FF0000));
 
-    lblVersion = new PlainLabel(QStringLiteral("Version ") + QLatin1String(Version), this);
-    lblVersion->setGeometry(Twips::rect(3480, 615, 4530, 375));
-    lblVersion->setAlignment(Qt::AlignCenter);
-    SetColour(lblVersion, QPalette::WindowText, Qt::black);
+    versionLabel = new PlainLabel(QStringLiteral("Version ") + QLatin1String(Version), this);
+    versionLabel->setObjectName(QStringLiteral("lblVersion"));
+    versionLabel->setGeometry(Twips::rect(3480, 615, 4530, 375));
+    versionLabel->setAlignment(Qt::AlignCenter);
+    SetColour(versionLabel, QPalette::WindowText, Qt::black);
 }

@@ -1,4 +1,4 @@
-// The animation timer Timer2: the next picture in Picture8 after 10 to 110 ms.
+// The animation timer (`Timer2`): the next picture in the animation box after 10 to 110 ms.
 #include "player/playercore.h"
 
 #include <cmath>
@@ -6,9 +6,9 @@
 void PlayerCore::animationTick() {
     const double r = m_random();
     // Rounded to the nearest integer, halves to the even neighbour.
-    Timer2.setInterval(static_cast<int>(std::nearbyint(r * 100 + 10)));
-    ++m_animframe;
-    if (m_animframe > 4)
-        m_animframe = 0;
-    m_view.setAnimationFrame(m_animframe);
+    animationTimer.setInterval(static_cast<int>(std::nearbyint(r * 100 + 10)));
+    ++m_animationFrame;
+    if (m_animationFrame > 4)
+        m_animationFrame = 0;
+    m_view.setAnimationFrame(m_animationFrame);
 }

@@ -30,7 +30,7 @@ ControlPanel::ControlPanel(PlayerCore& core, MediaPlayer& music, MediaPlayer& vi
 
 void ControlPanel::bottomBar(Transport button) {
     panelButton(button);
-    m_core.setTimer1Enabled(true);
+    m_core.setDisplayTimerEnabled(true);
 }
 
 void ControlPanel::panelButton(Transport button) {
@@ -45,13 +45,13 @@ void ControlPanel::panelButton(Transport button) {
         m_music.pause();
         break;
     }
-    m_core.setTimer2Enabled(button == Transport::Play);
+    m_core.setAnimationTimerEnabled(button == Transport::Play);
 }
 
 void ControlPanel::togglePanel() {
     m_view.setPanelVisible(!m_view.panelVisible());
     m_view.setLevelWidth(PanelLevelWidth);
-    m_core.setTimer1Enabled(true);
+    m_core.setDisplayTimerEnabled(true);
 }
 
 void ControlPanel::closePanel() {
@@ -76,12 +76,12 @@ quint32 ControlPanel::chooseColor(quint32 current) {
 }
 
 void ControlPanel::chooseActiveColor() {
-    m_core.setActiveColor(qint32(chooseColor(quint32(m_core.settings().activecolor))));
+    m_core.setActiveColor(qint32(chooseColor(quint32(m_core.settings().activeColor))));
 }
 
 void ControlPanel::chooseInactiveColor() {
     // Whatever the variable held, it holds a number afterwards.
-    const auto current = quint32(m_core.settings().inactivecolor.value());
+    const auto current = quint32(m_core.settings().inactiveColor.value());
     m_core.setInactiveColor(qint32(chooseColor(current)));
 }
 
@@ -90,7 +90,7 @@ void ControlPanel::chooseTextBackground() {
 }
 
 void ControlPanel::chooseFont() {
-    // A cancel hands back the font of dong1; both lines take it either way.
+    // A cancel hands back the upper line's font; both lines take it either way.
     m_core.setDisplayFont(FontSelect(m_dialog, DisplayFont(m_core.settings())));
 }
 
@@ -102,7 +102,7 @@ void ControlPanel::chooseBackgroundVideo() {
     if (m_dialog.FileName.isEmpty())
         return;
     m_video.setURL(m_dialog.FileName);
-    m_core.setUrl2(m_dialog.FileName);
+    m_core.setBackgroundVideo(m_dialog.FileName);
 }
 
 void ControlPanel::showAbout() {
@@ -111,7 +111,7 @@ void ControlPanel::showAbout() {
 
 void ControlPanel::showPlaylist() {
     m_view.showPlaylist();
-    m_core.setTimer1Enabled(true);
+    m_core.setDisplayTimerEnabled(true);
 }
 
 void ControlPanel::videoDoubleClick() {

@@ -8,13 +8,13 @@ class MediaPlayer;
 class PanelView;
 class PlayerCore;
 
-// One click zone of the volume knob `Picture6` (twips, relative to the knob).
+// One click zone of the volume knob (twips, relative to the knob).
 struct VolumeZone {
     const char* name; // Image17 ...
     int left, top, width, height;
     int volume;
-    int picture;    // vol1 to vol7
-    int levelWidth; // of the level bar `Picture7`, twips
+    int picture;    // knob picture 1 to 7
+    int levelWidth; // of the level bar, twips
 };
 
 // The seven zones, from volume 0 to volume 100. The level-bar widths are
@@ -22,7 +22,7 @@ struct VolumeZone {
 extern const std::array<VolumeZone, 7> VolumeZones;
 
 // The rules of the window's buttons: the bottom bar, the control panel
-// `Picture2`, the volume knob, the choosers and the background video's
+// panel, the volume knob, the choosers and the background video's
 // mouse events. The window forwards its clicks here.
 class ControlPanel : public QObject {
     Q_OBJECT
@@ -32,15 +32,17 @@ public:
     ControlPanel(PlayerCore& core, MediaPlayer& music, MediaPlayer& video, PanelView& view,
                  CommonDialog& dialog, QObject* parent = nullptr);
 
-    // `Image4`, `Image5`, `Image6`: the music, Timer2, and Timer1 on.
+    // The bottom bar's Play, Stop, Pause: the music, the animation timer, and
+    // the display timer on.
     void bottomBar(Transport button);
-    // `Image15`, `Image14`, `Image16`: the music and Timer2; Timer1 unchanged.
+    // The panel's Play, Stop, Pause: the music and the animation timer; the
+    // display timer unchanged.
     void panelButton(Transport button);
 
-    // `Image25` and MouseDown of the background video: the panel toggles,
-    // the level bar goes to 275 and Timer1 on.
+    // The menu button and MouseDown of the background video: the panel
+    // toggles, the level bar goes to 275 and the display timer on.
     void togglePanel();
-    // `Image7`: hides the panel and nothing else.
+    // The panel's close image: hides the panel and nothing else.
     void closePanel();
 
     // A click on the zone VolumeZones[zone].

@@ -1,4 +1,4 @@
-// The display timer Timer1: background video upkeep, time label, lyrics.
+// The display timer (`Timer1`): background video upkeep, time label, lyrics.
 #include "player/playercore.h"
 
 #include "media/mediaplayer.h"
@@ -11,7 +11,7 @@ void PlayerCore::displayTick() {
         m_video.setMute(true);
     if (m_video.playState() == MediaPlayer::Stopped)
         m_video.play();
-    setTimer2Enabled(m_music.playState() != MediaPlayer::Stopped);
+    setAnimationTimerEnabled(m_music.playState() != MediaPlayer::Stopped);
     if (m_video.playState() == MediaPlayer::Paused)
         m_video.play();
 
@@ -22,13 +22,14 @@ void PlayerCore::displayTick() {
         m_view.setTimeText(m_timeText);
     }
 
-    const int i = m_lineTimes.current(m_music.currentPosition());
-    const DisplayColours colours{quint32(m_settings.activecolor),
-                                 quint32(m_settings.inactivecolor.value())};
-    const DisplayedLines shown = DisplayFor(i, m_tenbai, m_nguoilam, m_loi, colours);
+    const int i = m_intake.lineTimes().current(m_music.currentPosition());
+    const DisplayColours colours{quint32(m_settings.activeColor),
+                                 quint32(m_settings.inactiveColor.value())};
+    const DisplayedLines shown =
+        DisplayFor(i, m_intake.title(), m_intake.author(), m_intake.lines(), colours);
     if (shown.upperColour)
-        m_lines.setColor(PlayerView::Dong1, qint32(*shown.upperColour));
-    m_lines.showBytes(PlayerView::Dong1, shown.upper);
-    m_lines.setColor(PlayerView::Dong2, qint32(shown.lowerColour));
-    m_lines.showBytes(PlayerView::Dong2, shown.lower);
+        m_display.setColor(PlayerView::Upper, qint32(*shown.upperColour));
+    m_display.showBytes(PlayerView::Upper, shown.upper);
+    m_display.setColor(PlayerView::Lower, qint32(shown.lowerColour));
+    m_display.showBytes(PlayerView::Lower, shown.lower);
 }

@@ -28,8 +28,10 @@ namespace {
 // Every label shows its text as typed; song text on the fitting ones is
 // drawn smaller when it does not fit, never cut.
 template <class Label = PlainLabel>
-Label* makeLabel(QWidget* parent, const QRect& geometry, Qt::Alignment alignment) {
+Label* makeLabel(QWidget* parent, const char* name, const QRect& geometry,
+                 Qt::Alignment alignment) {
     auto* label = new Label(parent);
+    label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setAlignment(alignment);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -37,9 +39,10 @@ Label* makeLabel(QWidget* parent, const QRect& geometry, Qt::Alignment alignment
 }
 
 // An image control with its skin picture (none for a bare click area).
-ClickImage* makeImage(QWidget* parent, const QRect& geometry, const QString& picture,
-                      const QString& toolTip) {
+ClickImage* makeImage(QWidget* parent, const char* name, const QRect& geometry,
+                      const QString& picture, const QString& toolTip) {
     auto* image = new ClickImage(parent);
+    image->setObjectName(QLatin1String(name));
     image->setGeometry(geometry);
     if (!picture.isEmpty())
         image->setPixmap(SkinPictures::skin(picture));
@@ -55,7 +58,7 @@ MainWindow::MainWindow(const QString& programFolder, MediaPlayer& music, MediaPl
       m_ownDialog(dialog ? nullptr : std::make_unique<QtCommonDialog>(this)),
       m_ownBoxes(boxes ? nullptr : std::make_unique<QtMessageBoxes>(this)),
       m_boxes(boxes ? *boxes : *m_ownBoxes),
-      m_panel(m_core, music, video, *this, dialog ? *dialog : *m_ownDialog),
+      m_controls(m_core, music, video, *this, dialog ? *dialog : *m_ownDialog),
       m_library(m_core, music, m_boxes), m_cursor([] { return QCursor::pos(); }),
       m_skin(SkinPictures::skin(QStringLiteral("window"))) {
     setObjectName(QStringLiteral("main"));
@@ -64,177 +67,202 @@ MainWindow::MainWindow(const QString& programFolder, MediaPlayer& music, MediaPl
     SetBackground(this, QColor(20, 22, 60));
 
     // The title bar is drawn by the skin; the image only takes the drag.
-    Image1 = makeImage(this, Twips::rect(0, 0, 8715, 360), {}, {});
-    Image2 = makeImage(this, Twips::rect(9435, 60, 255, 255), QStringLiteral("close"),
-                       QStringLiteral("Close Sonvela Player"));
+    titleBar = makeImage(this, "Image1", Twips::rect(0, 0, 8715, 360), {}, {});
+    closeImage = makeImage(this, "Image2", Twips::rect(9435, 60, 255, 255), QStringLiteral("close"),
+                           QStringLiteral("Close Sonvela Player"));
 
     buildVideoFrame(video);
     buildBottomBar();
     buildPanel();
 
-    tenbai = new QLineEdit(this);
-    tenbai->hide();
-    nguoilam = new QLineEdit(this);
-    nguoilam->hide();
-    loi = new QListWidget(this);
-    loi->hide();
+    hiddenTitle = new QLineEdit(this);
+    hiddenTitle->setObjectName(QStringLiteral("tenbai"));
+    hiddenTitle->hide();
+    hiddenAuthor = new QLineEdit(this);
+    hiddenAuthor->setObjectName(QStringLiteral("nguoilam"));
+    hiddenAuthor->hide();
+    hiddenLines = new QListWidget(this);
+    hiddenLines->setObjectName(QStringLiteral("loi"));
+    hiddenLines->hide();
 
-    connect(Image2, &ClickImage::mouseDown, this, [this] { Image2->setPixmap(Image3->pixmap()); });
-    connect(Image2, &ClickImage::mouseUp, this, [this] {
+    connect(closeImage, &ClickImage::mouseDown, this,
+            [this] { closeImage->setPixmap(closePressedImage->pixmap()); });
+    connect(closeImage, &ClickImage::mouseUp, this, [this] {
         m_core.closeSequence();
         emit closed();
         close();
     });
 
-    Timerm.setObjectName(QStringLiteral("Timerm"));
-    Timerm.setTimerType(Qt::PreciseTimer);
-    Timerm.setInterval(1);
-    connect(&Timerm, &QTimer::timeout, this, &MainWindow::dragTick);
-    connect(Image1, &ClickImage::mouseDown, this, [this] {
+    m_dragTimer.setObjectName(QStringLiteral("Timerm"));
+    m_dragTimer.setTimerType(Qt::PreciseTimer);
+    m_dragTimer.setInterval(1);
+    connect(&m_dragTimer, &QTimer::timeout, this, &MainWindow::dragTick);
+    connect(titleBar, &ClickImage::mouseDown, this, [this] {
         m_drag.press(m_cursor(), float(x() * WindowDrag::TwipsPerPixel),
                      float(y() * WindowDrag::TwipsPerPixel));
-        Timerm.start();
+        m_dragTimer.start();
     });
-    connect(Image1, &ClickImage::mouseUp, this, [this] { Timerm.stop(); });
+    connect(titleBar, &ClickImage::mouseUp, this, [this] { m_dragTimer.stop(); });
 }
 
 MainWindow::~MainWindow() {
     // The playlist and the about box have no owner; they go with the player.
-    delete Form1.data();
-    delete frmAbout.data();
+    delete playlistWindow.data();
+    delete aboutWindow.data();
 }
 
 void MainWindow::buildVideoFrame(MediaPlayer& video) {
-    Picture1 = new QWidget(this);
-    Picture1->setGeometry(Twips::rect(600, 480, 8535, 7335));
-    SetBackground(Picture1, Qt::black);
+    videoFrame = new QWidget(this);
+    videoFrame->setObjectName(QStringLiteral("Picture1"));
+    videoFrame->setGeometry(Twips::rect(600, 480, 8535, 7335));
+    SetBackground(videoFrame, Qt::black);
 
-    Picture3 = new QWidget(Picture1);
-    Picture3->setGeometry(Twips::rect(0, 6120, 8535, 905));
-    SetBackground(Picture3, Qt::black);
-    dong1 = makeLabel<FittingLabel>(Picture3, Twips::rect(0, 0, 8535, 375), Qt::AlignCenter);
-    dong2 = makeLabel<FittingLabel>(Picture3, Twips::rect(0, 405, 8535, 375), Qt::AlignCenter);
+    displayStrip = new QWidget(videoFrame);
+
+    displayStrip->setObjectName(QStringLiteral("Picture3"));
+    displayStrip->setGeometry(Twips::rect(0, 6120, 8535, 905));
+    SetBackground(displayStrip, Qt::black);
+    upperLine = makeLabel<FittingLabel>(displayStrip, "dong1", Twips::rect(0, 0, 8535, 375),
+                                        Qt::AlignCenter);
+    lowerLine = makeLabel<FittingLabel>(displayStrip, "dong2", Twips::rect(0, 405, 8535, 375),
+                                        Qt::AlignCenter);
 
     // The video box shows only the top of the background video; the video
     // widget is given the visible size, since nothing can clip or cover it.
-    Picture4 = new QWidget(Picture1);
-    Picture4->setGeometry(Twips::rect(0, 0, 8535, 6130));
-    SetBackground(Picture4, Qt::black);
+    videoBox = new QWidget(videoFrame);
+    videoBox->setObjectName(QStringLiteral("Picture4"));
+    videoBox->setGeometry(Twips::rect(0, 0, 8535, 6130));
+    SetBackground(videoBox, Qt::black);
     if (QWidget* screen = video.videoWidget()) {
-        screen->setParent(Picture4);
-        screen->setGeometry(Picture4->rect());
+        screen->setParent(videoBox);
+        screen->setGeometry(videoBox->rect());
         screen->show();
     }
 
-    Image3 = new PlainLabel(Picture1);
-    Image3->setGeometry(Twips::rect(8400, 0, 255, 255));
-    Image3->setPixmap(SkinPictures::skin(QStringLiteral("close-pressed")));
-    Image3->hide();
+    closePressedImage = new PlainLabel(videoFrame);
+
+    closePressedImage->setObjectName(QStringLiteral("Image3"));
+    closePressedImage->setGeometry(Twips::rect(8400, 0, 255, 255));
+    closePressedImage->setPixmap(SkinPictures::skin(QStringLiteral("close-pressed")));
+    closePressedImage->hide();
 }
 
 void MainWindow::buildBottomBar() {
-    Image4 = makeImage(this, Twips::rect(650, 8040, 300, 300), QStringLiteral("play"),
-                       QStringLiteral("Play"));
-    Image5 = makeImage(this, Twips::rect(940, 8100, 255, 255), QStringLiteral("stop"),
-                       QStringLiteral("Stop"));
-    Image6 = makeImage(this, Twips::rect(1210, 8100, 255, 255), QStringLiteral("pause"),
-                       QStringLiteral("Pause"));
-    Image25 = makeImage(this, Twips::rect(2040, 8160, 615, 255), QStringLiteral("menu"),
-                        QStringLiteral("Open menu"));
-    Image24 = makeImage(this, Twips::rect(8760, 8160, 375, 255), QStringLiteral("playlist"),
-                        QStringLiteral("List Recent Files"));
+    playButton = makeImage(this, "Image4", Twips::rect(650, 8040, 300, 300), QStringLiteral("play"),
+                           QStringLiteral("Play"));
+    stopButton = makeImage(this, "Image5", Twips::rect(940, 8100, 255, 255), QStringLiteral("stop"),
+                           QStringLiteral("Stop"));
+    pauseButton = makeImage(this, "Image6", Twips::rect(1210, 8100, 255, 255),
+                            QStringLiteral("pause"), QStringLiteral("Pause"));
+    menuButton = makeImage(this, "Image25", Twips::rect(2040, 8160, 615, 255),
+                           QStringLiteral("menu"), QStringLiteral("Open menu"));
+    playlistButton = makeImage(this, "Image24", Twips::rect(8760, 8160, 375, 255),
+                               QStringLiteral("playlist"), QStringLiteral("List Recent Files"));
 
     using T = ControlPanel::Transport;
-    connect(Image4, &ClickImage::clicked, this, [this] { m_panel.bottomBar(T::Play); });
-    connect(Image5, &ClickImage::clicked, this, [this] { m_panel.bottomBar(T::Stop); });
-    connect(Image6, &ClickImage::clicked, this, [this] { m_panel.bottomBar(T::Pause); });
-    connect(Image25, &ClickImage::clicked, &m_panel, &ControlPanel::togglePanel);
-    connect(Image24, &ClickImage::clicked, &m_panel, &ControlPanel::showPlaylist);
+    connect(playButton, &ClickImage::clicked, this, [this] { m_controls.bottomBar(T::Play); });
+    connect(stopButton, &ClickImage::clicked, this, [this] { m_controls.bottomBar(T::Stop); });
+    connect(pauseButton, &ClickImage::clicked, this, [this] { m_controls.bottomBar(T::Pause); });
+    connect(menuButton, &ClickImage::clicked, &m_controls, &ControlPanel::togglePanel);
+    connect(playlistButton, &ClickImage::clicked, &m_controls, &ControlPanel::showPlaylist);
 }
 
 void MainWindow::buildPanel() {
-    Picture2 = new PictureBox(this);
-    Picture2->setGeometry(Twips::rect(1930, 360, 5820, 3590));
-    Picture2->setPicture(SkinPictures::skin(QStringLiteral("panel")));
+    panel = new PictureBox(this);
+    panel->setObjectName(QStringLiteral("Picture2"));
+    panel->setGeometry(Twips::rect(1930, 360, 5820, 3590));
+    panel->setPicture(SkinPictures::skin(QStringLiteral("panel")));
     // A window of its own, so that it lies in front of the video picture.
-    Picture2->setAttribute(Qt::WA_NativeWindow);
-    Picture2->hide();
+    panel->setAttribute(Qt::WA_NativeWindow);
+    panel->hide();
 
-    Label1 = makeLabel<FittingLabel>(Picture2, Twips::rect(280, 60, 4815, 255),
-                                     Qt::AlignLeft | Qt::AlignVCenter);
-    SetColour(Label1, QPalette::WindowText, OleColorToQColor(qint32(0x80000009)));
+    songTitleLabel = makeLabel<FittingLabel>(panel, "Label1", Twips::rect(280, 60, 4815, 255),
+                                             Qt::AlignLeft | Qt::AlignVCenter);
+    SetColour(songTitleLabel, QPalette::WindowText, OleColorToQColor(qint32(0x80000009)));
 
-    Image7 = makeImage(Picture2, Twips::rect(5350, 435, 315, 255), QStringLiteral("panel-close"),
-                       QStringLiteral("Close"));
-    Image9 = makeImage(Picture2, Twips::rect(120, 760, 340, 340), QStringLiteral("font"),
-                       QStringLiteral("Select Subtitle Font"));
+    panelCloseImage = makeImage(panel, "Image7", Twips::rect(5350, 435, 315, 255),
+                                QStringLiteral("panel-close"), QStringLiteral("Close"));
+    fontButton = makeImage(panel, "Image9", Twips::rect(120, 760, 340, 340), QStringLiteral("font"),
+                           QStringLiteral("Select Subtitle Font"));
 
     const QSize animation = Twips::size(1695, 855);
     for (const QImage& frame :
          PlayerPictures::animationFrames(animation.width(), animation.height()))
-        nhay << QPixmap::fromImage(frame);
-    Picture8 = new PlainLabel(Picture2);
-    Picture8->setGeometry(QRect(Twips::rect(1800, 840, 0, 0).topLeft(), animation));
+        m_animationFrames << QPixmap::fromImage(frame);
+    animationBox = new PlainLabel(panel);
+    animationBox->setObjectName(QStringLiteral("Picture8"));
+    animationBox->setGeometry(QRect(Twips::rect(1800, 840, 0, 0).topLeft(), animation));
 
-    Picture7 = new QWidget(Picture2);
-    Picture7->setGeometry(Twips::rect(4200, 980, 550, 60));
-    SetBackground(Picture7, OleColorToQColor(0x00C0FFC0));
+    levelBar = new QWidget(panel);
 
-    Label3 = makeLabel(Picture2, Twips::rect(3750, 1110, 975, 375), Qt::AlignCenter);
+    levelBar->setObjectName(QStringLiteral("Picture7"));
+    levelBar->setGeometry(Twips::rect(4200, 980, 550, 60));
+    SetBackground(levelBar, OleColorToQColor(0x00C0FFC0));
+
+    timeLabel = makeLabel(panel, "Label3", Twips::rect(3750, 1110, 975, 375), Qt::AlignCenter);
     QFont timeFont(QStringLiteral("Courier New"));
     timeFont.setStyleHint(QFont::TypeWriter);
     timeFont.setPointSizeF(14.25);
     timeFont.setBold(true);
-    Label3->setFont(timeFont);
-    Label3->setText(QStringLiteral("00:00"));
-    SetColour(Label3, QPalette::WindowText, OleColorToQColor(qint32(0x8000000E)));
+    timeLabel->setFont(timeFont);
+    timeLabel->setText(QStringLiteral("00:00"));
+    SetColour(timeLabel, QPalette::WindowText, OleColorToQColor(qint32(0x8000000E)));
 
-    Image10 = makeImage(Picture2, Twips::rect(120, 1200, 375, 255), QStringLiteral("active-color"),
-                        QStringLiteral("Select Active Subtitle Color"));
-    Image11 =
-        makeImage(Picture2, Twips::rect(240, 1560, 255, 255), QStringLiteral("inactive-color"),
-                  QStringLiteral("Select InActive Subtitle Color"));
-    Image8 = makeImage(Picture2, Twips::rect(720, 2040, 975, 975), QStringLiteral("about-button"),
-                       QStringLiteral("About Sonvela Player"));
-    Image14 = makeImage(Picture2, Twips::rect(4080, 2040, 375, 255), QStringLiteral("panel-stop"),
-                        QStringLiteral("Stop"));
-    Image15 = makeImage(Picture2, Twips::rect(4440, 2040, 375, 255), QStringLiteral("panel-play"),
-                        QStringLiteral("Play"));
-    Image12 = makeImage(Picture2, Twips::rect(0, 2160, 330, 310), QStringLiteral("text-background"),
-                        QStringLiteral("Select Text Background Color"));
-    Image16 = makeImage(Picture2, Twips::rect(4320, 2400, 255, 255), QStringLiteral("panel-pause"),
-                        QStringLiteral("Pause"));
+    activeColorButton =
+        makeImage(panel, "Image10", Twips::rect(120, 1200, 375, 255),
+                  QStringLiteral("active-color"), QStringLiteral("Select Active Subtitle Color"));
+    inactiveColorButton = makeImage(panel, "Image11", Twips::rect(240, 1560, 255, 255),
+                                    QStringLiteral("inactive-color"),
+                                    QStringLiteral("Select InActive Subtitle Color"));
+    aboutButton = makeImage(panel, "Image8", Twips::rect(720, 2040, 975, 975),
+                            QStringLiteral("about-button"), QStringLiteral("About Sonvela Player"));
+    panelStopButton = makeImage(panel, "Image14", Twips::rect(4080, 2040, 375, 255),
+                                QStringLiteral("panel-stop"), QStringLiteral("Stop"));
+    panelPlayButton = makeImage(panel, "Image15", Twips::rect(4440, 2040, 375, 255),
+                                QStringLiteral("panel-play"), QStringLiteral("Play"));
+    textBackgroundButton = makeImage(panel, "Image12", Twips::rect(0, 2160, 330, 310),
+                                     QStringLiteral("text-background"),
+                                     QStringLiteral("Select Text Background Color"));
+    panelPauseButton = makeImage(panel, "Image16", Twips::rect(4320, 2400, 255, 255),
+                                 QStringLiteral("panel-pause"), QStringLiteral("Pause"));
     buildKnob();
-    Image13 = makeImage(Picture2, Twips::rect(60, 3000, 495, 495), QStringLiteral("video"),
-                        QStringLiteral("Select Background Video"));
+    backgroundVideoButton =
+        makeImage(panel, "Image13", Twips::rect(60, 3000, 495, 495), QStringLiteral("video"),
+                  QStringLiteral("Select Background Video"));
 
     using T = ControlPanel::Transport;
-    connect(Image7, &ClickImage::clicked, &m_panel, &ControlPanel::closePanel);
-    connect(Image9, &ClickImage::clicked, &m_panel, &ControlPanel::chooseFont);
-    connect(Image10, &ClickImage::clicked, &m_panel, &ControlPanel::chooseActiveColor);
-    connect(Image11, &ClickImage::clicked, &m_panel, &ControlPanel::chooseInactiveColor);
-    connect(Image12, &ClickImage::clicked, &m_panel, &ControlPanel::chooseTextBackground);
-    connect(Image13, &ClickImage::clicked, &m_panel, &ControlPanel::chooseBackgroundVideo);
-    connect(Image8, &ClickImage::clicked, &m_panel, &ControlPanel::showAbout);
-    connect(Image15, &ClickImage::clicked, this, [this] { m_panel.panelButton(T::Play); });
-    connect(Image14, &ClickImage::clicked, this, [this] { m_panel.panelButton(T::Stop); });
-    connect(Image16, &ClickImage::clicked, this, [this] { m_panel.panelButton(T::Pause); });
+    connect(panelCloseImage, &ClickImage::clicked, &m_controls, &ControlPanel::closePanel);
+    connect(fontButton, &ClickImage::clicked, &m_controls, &ControlPanel::chooseFont);
+    connect(activeColorButton, &ClickImage::clicked, &m_controls, &ControlPanel::chooseActiveColor);
+    connect(inactiveColorButton, &ClickImage::clicked, &m_controls,
+            &ControlPanel::chooseInactiveColor);
+    connect(textBackgroundButton, &ClickImage::clicked, &m_controls,
+            &ControlPanel::chooseTextBackground);
+    connect(backgroundVideoButton, &ClickImage::clicked, &m_controls,
+            &ControlPanel::chooseBackgroundVideo);
+    connect(aboutButton, &ClickImage::clicked, &m_controls, &ControlPanel::showAbout);
+    connect(panelPlayButton, &ClickImage::clicked, this,
+            [this] { m_controls.panelButton(T::Play); });
+    connect(panelStopButton, &ClickImage::clicked, this,
+            [this] { m_controls.panelButton(T::Stop); });
+    connect(panelPauseButton, &ClickImage::clicked, this,
+            [this] { m_controls.panelButton(T::Pause); });
 }
 
 void MainWindow::buildKnob() {
     for (int number = 1; number <= 7; ++number)
-        vol << SkinPictures::skin(QStringLiteral("vol%1").arg(number));
-    Picture6 = new PlainLabel(Picture2);
-    Picture6->setGeometry(Twips::rect(2880, 2520, 975, 975));
-    SetBackground(Picture6, Qt::black);
+        m_knobPictures << SkinPictures::skin(QStringLiteral("vol%1").arg(number));
+    volumeKnob = new PlainLabel(panel);
+    volumeKnob->setObjectName(QStringLiteral("Picture6"));
+    volumeKnob->setGeometry(Twips::rect(2880, 2520, 975, 975));
+    SetBackground(volumeKnob, Qt::black);
     setKnobPicture(4);
     for (int zone = 0; zone < int(VolumeZones.size()); ++zone) {
         const VolumeZone& z = VolumeZones[size_t(zone)];
-        ClickImage* image = makeImage(Picture6, Twips::rect(z.left, z.top, z.width, z.height), {},
-                                      QStringLiteral("Change Volume"));
-        image->setObjectName(QLatin1String(z.name));
-        connect(image, &ClickImage::clicked, this, [this, zone] { m_panel.chooseVolume(zone); });
-        volumeZones << image;
+        ClickImage* image =
+            makeImage(volumeKnob, z.name, Twips::rect(z.left, z.top, z.width, z.height), {},
+                      QStringLiteral("Change Volume"));
+        connect(image, &ClickImage::clicked, this, [this, zone] { m_controls.chooseVolume(zone); });
     }
 }
 
@@ -262,28 +290,28 @@ void MainWindow::setLineColor(Line line, qint32 color) {
 }
 
 void MainWindow::setLineFont(const QFont& font) {
-    dong1->setFont(font);
-    dong2->setFont(font);
+    upperLine->setFont(font);
+    lowerLine->setFont(font);
 }
 
 void MainWindow::setTextBackground(qint32 color) {
-    SetBackground(Picture3, OleColorToQColor(color));
+    SetBackground(displayStrip, OleColorToQColor(color));
 }
 
 void MainWindow::setSongTitle(const QString& text) {
-    Label1->setText(text);
+    songTitleLabel->setText(text);
 }
 
 void MainWindow::setTimeText(const QString& text) {
-    Label3->setText(text);
+    timeLabel->setText(text);
 }
 
 void MainWindow::setLevelWidth(int twips) {
-    Picture7->resize(Twips::toPixels(twips), Picture7->height());
+    levelBar->resize(Twips::toPixels(twips), levelBar->height());
 }
 
 void MainWindow::setAnimationFrame(int index) {
-    Picture8->setPixmap(nhay.value(index));
+    animationBox->setPixmap(m_animationFrames.value(index));
 }
 
 void MainWindow::showNotice(const QString& text) {
@@ -294,54 +322,54 @@ void MainWindow::showNotice(const QString& text) {
 
 void MainWindow::setSongData(const QByteArray& title, const QByteArray& author,
                              const QList<QByteArray>& lines) {
-    tenbai->setText(Tcvn3::toUnicode(title));
-    nguoilam->setText(Tcvn3::toUnicode(author));
-    loi->clear();
+    hiddenTitle->setText(Tcvn3::toUnicode(title));
+    hiddenAuthor->setText(Tcvn3::toUnicode(author));
+    hiddenLines->clear();
     QStringList items;
     items.reserve(lines.size());
     for (const QByteArray& line : lines)
         items << Tcvn3::toUnicode(line);
-    loi->addItems(items);
+    hiddenLines->addItems(items);
 }
 
 bool MainWindow::panelVisible() const {
-    return !Picture2->isHidden();
+    return !panel->isHidden();
 }
 
 void MainWindow::setPanelVisible(bool visible) {
-    Picture2->setVisible(visible);
+    panel->setVisible(visible);
     // In front of the video picture, which has a window of its own.
     if (visible)
-        Picture2->raise();
+        panel->raise();
 }
 
 void MainWindow::setKnobPicture(int number) {
     m_knob = number;
-    Picture6->setPixmap(vol.value(number - 1));
+    volumeKnob->setPixmap(m_knobPictures.value(number - 1));
 }
 
 void MainWindow::showAbout() {
     SetTopMost(this, false);
-    if (!frmAbout) {
-        frmAbout = new AboutWindow;
-        frmAbout->setAttribute(Qt::WA_DeleteOnClose);
-        frmAbout->move(Twips::toPixels(2340), Twips::toPixels(1890));
+    if (!aboutWindow) {
+        aboutWindow = new AboutWindow;
+        aboutWindow->setAttribute(Qt::WA_DeleteOnClose);
+        aboutWindow->move(Twips::toPixels(2340), Twips::toPixels(1890));
     }
-    frmAbout->show();
-    SetTopMost(frmAbout, true);
+    aboutWindow->show();
+    SetTopMost(aboutWindow, true);
 }
 
 void MainWindow::showPlaylist() {
     SetTopMost(this, false);
-    if (!Form1) {
+    if (!playlistWindow) {
         // Loading fills the list; the window goes 2500 twips right of and
         // below the player.
-        Form1 = new PlaylistWindow(m_library);
-        Form1->move(Twips::toPixels(x() * Twips::PerPixel + 2500),
-                    Twips::toPixels(y() * Twips::PerPixel + 2500));
+        playlistWindow = new PlaylistWindow(m_library);
+        playlistWindow->move(Twips::toPixels(x() * Twips::PerPixel + 2500),
+                             Twips::toPixels(y() * Twips::PerPixel + 2500));
     }
-    SetTopMost(Form1, true);
-    Form1->show();
+    SetTopMost(playlistWindow, true);
+    playlistWindow->show();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -27,8 +27,8 @@ class QListWidget;
 
 // The player's window `main`: a borderless skinned window with the video
 // frame, the display strip, the bottom bar and the (hidden) control panel.
-// Layout and events only; the rules live in PlayerCore, ControlPanel and
-// SongLibrary.
+// Layout and events only; the rules live in PlayerCore, SongIntake,
+// ControlPanel and SongLibrary.
 class MainWindow : public QWidget, public PanelView {
     Q_OBJECT
 public:
@@ -39,7 +39,7 @@ public:
     ~MainWindow() override;
 
     PlayerCore& core() { return m_core; }
-    ControlPanel& panel() { return m_panel; }
+    ControlPanel& controls() { return m_controls; }
     SongLibrary& library() { return m_library; }
     // Initialize and Load of `main`.
     void start();
@@ -67,56 +67,17 @@ public:
     void showAbout() override;
     void showPlaylist() override;
 
-    // The knob picture shown now (1 to 7 for vol1 to vol7).
+    // The knob picture shown now (1 to 7).
     int knobPicture() const { return m_knob; }
+    // The five animation pictures and the seven knob pictures.
+    const QList<QPixmap>& animationFrames() const { return m_animationFrames; }
+    const QList<QPixmap>& knobPictures() const { return m_knobPictures; }
+    // The window drag's timer (`Timerm`): 1 ms, only while the title bar is
+    // held.
+    const QTimer& dragTimer() const { return m_dragTimer; }
 
-    // A tick of `Timerm`: the window goes topmost and follows the cursor.
+    // A tick of the drag timer: the window goes topmost and follows the cursor.
     void dragTick();
-
-    // Controls, by their design names.
-    ClickImage* Image1 = nullptr; // title bar
-    QWidget* Picture1 = nullptr;  // video frame
-    QWidget* Picture4 = nullptr;  // video box
-    QWidget* Picture3 = nullptr;  // display strip
-    QLabel* dong1 = nullptr;
-    QLabel* dong2 = nullptr;
-    ClickImage* Image2 = nullptr; // close image
-    QLabel* Image3 = nullptr;     // pressed look of the close image
-    // Bottom bar.
-    ClickImage* Image4 = nullptr;  // Play
-    ClickImage* Image5 = nullptr;  // Stop
-    ClickImage* Image6 = nullptr;  // Pause
-    ClickImage* Image25 = nullptr; // Open menu
-    ClickImage* Image24 = nullptr; // List Recent Files
-    // Control panel.
-    PictureBox* Picture2 = nullptr;
-    QLabel* Label1 = nullptr;       // song title
-    ClickImage* Image7 = nullptr;   // Close
-    ClickImage* Image9 = nullptr;   // font
-    QLabel* Picture8 = nullptr;     // animation box
-    QWidget* Picture7 = nullptr;    // level bar
-    QLabel* Label3 = nullptr;       // playing time
-    ClickImage* Image10 = nullptr;  // active colour
-    ClickImage* Image11 = nullptr;  // inactive colour
-    ClickImage* Image8 = nullptr;   // about
-    ClickImage* Image14 = nullptr;  // Stop
-    ClickImage* Image15 = nullptr;  // Play
-    ClickImage* Image12 = nullptr;  // text background
-    ClickImage* Image16 = nullptr;  // Pause
-    QLabel* Picture6 = nullptr;     // volume knob
-    QList<ClickImage*> volumeZones; // in the order of VolumeZones
-    ClickImage* Image13 = nullptr;  // background video
-    QLineEdit* tenbai = nullptr;
-    QLineEdit* nguoilam = nullptr;
-    QListWidget* loi = nullptr;
-    QList<QPixmap> nhay; // the five animation pictures
-    QList<QPixmap> vol;  // the seven knob pictures vol1 to vol7
-
-    QTimer Timerm; // window drag, 1 ms, only while the title bar is held
-
-    // The playlist and the about box while they are loaded.
-    QPointer<PlaylistWindow> Form1;
-    QPointer<AboutWindow> frmAbout;
 
 signals:
     // The close image was released: settings are saved, the program ends.
@@ -131,13 +92,58 @@ private:
     void buildBottomBar();
     void buildPanel();
     void buildKnob();
-    QLabel* displayLabel(Line line) const { return line == Dong1 ? dong1 : dong2; }
+    QLabel* displayLabel(Line line) const { return line == Upper ? upperLine : lowerLine; }
+
+    // The controls; each keeps its design name as its object name.
+    ClickImage* titleBar = nullptr;      // Image1
+    QWidget* videoFrame = nullptr;       // Picture1
+    QWidget* videoBox = nullptr;         // Picture4
+    QWidget* displayStrip = nullptr;     // Picture3
+    QLabel* upperLine = nullptr;         // dong1
+    QLabel* lowerLine = nullptr;         // dong2
+    ClickImage* closeImage = nullptr;    // Image2
+    QLabel* closePressedImage = nullptr; // Image3
+    // Bottom bar.
+    ClickImage* playButton = nullptr;     // Image4
+    ClickImage* stopButton = nullptr;     // Image5
+    ClickImage* pauseButton = nullptr;    // Image6
+    ClickImage* menuButton = nullptr;     // Image25, "Open menu"
+    ClickImage* playlistButton = nullptr; // Image24, "List Recent Files"
+    // Control panel.
+    PictureBox* panel = nullptr;                 // Picture2
+    QLabel* songTitleLabel = nullptr;            // Label1
+    ClickImage* panelCloseImage = nullptr;       // Image7
+    ClickImage* fontButton = nullptr;            // Image9
+    QLabel* animationBox = nullptr;              // Picture8
+    QWidget* levelBar = nullptr;                 // Picture7
+    QLabel* timeLabel = nullptr;                 // Label3
+    ClickImage* activeColorButton = nullptr;     // Image10
+    ClickImage* inactiveColorButton = nullptr;   // Image11
+    ClickImage* aboutButton = nullptr;           // Image8
+    ClickImage* panelStopButton = nullptr;       // Image14
+    ClickImage* panelPlayButton = nullptr;       // Image15
+    ClickImage* textBackgroundButton = nullptr;  // Image12
+    ClickImage* panelPauseButton = nullptr;      // Image16
+    QLabel* volumeKnob = nullptr;                // Picture6
+    ClickImage* backgroundVideoButton = nullptr; // Image13
+    // The hidden song data.
+    QLineEdit* hiddenTitle = nullptr;   // tenbai
+    QLineEdit* hiddenAuthor = nullptr;  // nguoilam
+    QListWidget* hiddenLines = nullptr; // loi
+    QList<QPixmap> m_animationFrames;   // nhay
+    QList<QPixmap> m_knobPictures;      // vol1 to vol7
+
+    QTimer m_dragTimer;
+
+    // The playlist (Form1) and the about box (frmAbout) while they are loaded.
+    QPointer<PlaylistWindow> playlistWindow;
+    QPointer<AboutWindow> aboutWindow;
 
     PlayerCore m_core;
     std::unique_ptr<CommonDialog> m_ownDialog;
     std::unique_ptr<MessageBoxes> m_ownBoxes;
     MessageBoxes& m_boxes;
-    ControlPanel m_panel;
+    ControlPanel m_controls;
     SongLibrary m_library;
     WindowDrag m_drag;
     std::function<QPoint()> m_cursor;

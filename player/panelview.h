@@ -3,17 +3,18 @@
 #include "player/playerview.h"
 
 // What the control panel's rules show besides the display: the panel
-// `Picture2` itself, the knob picture and the two extra windows.
+// (`Picture2`) itself, the knob picture and the two extra windows.
 class PanelView : public PlayerView {
 public:
     virtual bool panelVisible() const = 0;
     virtual void setPanelVisible(bool visible) = 0;
-    // The knob `Picture6` takes the picture of vol`number` (1 to 7).
+    // The volume knob (`Picture6`) takes knob picture `number` (1 to 7).
     virtual void setKnobPicture(int number) = 0;
-    // `Image8`: the player window stops being topmost, `frmAbout` shows
-    // (modeless, without owner) and becomes topmost.
+    // The about button (`Image8`): the player window stops being topmost,
+    // the about box shows (modeless, without owner) and becomes topmost.
     virtual void showAbout() = 0;
-    // `Image24`: the player window stops being topmost; `Form1` is loaded
-    // when it is not (list filled, window placed), made topmost and shown.
+    // The playlist button (`Image24`): the player window stops being
+    // topmost; the playlist is loaded when it is not (list filled, window
+    // placed), made topmost and shown.
     virtual void showPlaylist() = 0;
 };

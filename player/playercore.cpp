@@ -11,19 +11,21 @@ const char* const PlayerCore::StartCaption2 = "Waiting for a song...";
 PlayerCore::PlayerCore(const QString& programFolder, MediaPlayer& music, MediaPlayer& video,
                        PlayerView& view, QObject* parent)
     : QObject(parent), m_folder(programFolder), m_music(music), m_video(video), m_view(view),
-      m_lines(view), m_ops(DropFileOps::real()),
-      m_random([] { return QRandomGenerator::global()->generateDouble(); }),
-      m_settings(PlayerSettings::defaults(programFolder)), m_lock(programFolder) {
-    Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.setInterval(1);
-    Timer2.setObjectName(QStringLiteral("Timer2"));
-    Timer2.setInterval(50);
-    Timer3.setObjectName(QStringLiteral("Timer3"));
-    Timer3.setInterval(3000);
-    connect(&Timer1, &QTimer::timeout, this, &PlayerCore::displayTick);
-    connect(&Timer2, &QTimer::timeout, this, &PlayerCore::animationTick);
-    connect(&Timer3, &QTimer::timeout, this, &PlayerCore::pollIntake);
+      m_display(view), m_random([] { return QRandomGenerator::global()->generateDouble(); }),
+      m_settings(PlayerSettings::defaults(programFolder)),
+      m_intake(programFolder, music, video, view, m_display, m_settings,
+               [this](bool on) { setDisplayTimerEnabled(on); }),
+      m_lock(programFolder) {
+    displayTimer.setObjectName(QStringLiteral("Timer1"));
+    displayTimer.setTimerType(Qt::PreciseTimer);
+    displayTimer.setInterval(1);
+    animationTimer.setObjectName(QStringLiteral("Timer2"));
+    animationTimer.setInterval(50);
+    dropPollTimer.setObjectName(QStringLiteral("Timer3"));
+    dropPollTimer.setInterval(3000);
+    connect(&displayTimer, &QTimer::timeout, this, &PlayerCore::displayTick);
+    connect(&animationTimer, &QTimer::timeout, this, &PlayerCore::animationTick);
+    connect(&dropPollTimer, &QTimer::timeout, this, [this] { m_intake.poll(); });
 }
 
 QString PlayerCore::settingsPath() const {
@@ -53,11 +55,11 @@ void PlayerCore::setDisplayFont(const QFont& font) {
 }
 
 void PlayerCore::setActiveColor(qint32 color) {
-    m_settings.activecolor = color;
+    m_settings.activeColor = color;
 }
 
 void PlayerCore::setInactiveColor(qint32 color) {
-    m_settings.inactivecolor = InactiveColor::fromNumber(color);
+    m_settings.inactiveColor = InactiveColor::fromNumber(color);
 }
 
 void PlayerCore::setTextBackground(qint32 color) {
@@ -65,21 +67,21 @@ void PlayerCore::setTextBackground(qint32 color) {
     m_view.setTextBackground(color);
 }
 
-void PlayerCore::setUrl2(const QString& url) {
-    m_settings.url2 = url;
+void PlayerCore::setBackgroundVideo(const QString& url) {
+    m_settings.backgroundVideo = url;
 }
 
-void PlayerCore::setTimer1Enabled(bool on) {
-    if (on && !Timer1.isActive())
-        Timer1.start();
-    else if (!on && Timer1.isActive())
-        Timer1.stop();
+void PlayerCore::setDisplayTimerEnabled(bool on) {
+    if (on && !displayTimer.isActive())
+        displayTimer.start();
+    else if (!on && displayTimer.isActive())
+        displayTimer.stop();
 }
 
-void PlayerCore::setTimer2Enabled(bool on) {
+void PlayerCore::setAnimationTimerEnabled(bool on) {
     // Starting a running timer would restart its interval.
-    if (on && !Timer2.isActive())
-        Timer2.start();
-    else if (!on && Timer2.isActive())
-        Timer2.stop();
+    if (on && !animationTimer.isActive())
+        animationTimer.start();
+    else if (!on && animationTimer.isActive())
+        animationTimer.stop();
 }

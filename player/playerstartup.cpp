@@ -24,24 +24,24 @@ void PlayerCore::initialize() {
     m_lock.hold();
 
     // Design-time captions and colours of the display labels.
-    m_lines.setColor(PlayerView::Dong1, 0x0000C000);
-    m_lines.showText(PlayerView::Dong1, QString::fromLatin1(StartCaption1));
-    m_lines.setColor(PlayerView::Dong2, 0x00FFFFFF);
-    m_lines.showText(PlayerView::Dong2, QString::fromLatin1(StartCaption2));
+    m_display.setColor(PlayerView::Upper, 0x0000C000);
+    m_display.showText(PlayerView::Upper, QString::fromLatin1(StartCaption1));
+    m_display.setColor(PlayerView::Lower, 0x00FFFFFF);
+    m_display.showText(PlayerView::Lower, QString::fromLatin1(StartCaption2));
     m_view.setLevelWidth(550);
-    m_view.setAnimationFrame(m_animframe);
-    Timer2.start();
-    Timer3.start();
+    m_view.setAnimationFrame(m_animationFrame);
+    animationTimer.start();
+    dropPollTimer.start();
 }
 
 void PlayerCore::load() {
     m_settings = ReadPlayerSettings(settingsPath(), m_folder);
     applySettings();
-    m_video.setURL(m_settings.url2);
+    m_video.setURL(m_settings.backgroundVideo);
     m_video.setMute(true);
     m_video.setAutoStart(true);
     m_video.setStretchToFit(true);
-    startupIntake();
+    m_intake.startup();
 }
 
 void PlayerCore::applySettings() {
@@ -61,9 +61,9 @@ void PlayerCore::unload() {
     if (m_unloaded)
         return;
     m_unloaded = true;
-    Timer1.stop();
-    Timer2.stop();
-    Timer3.stop();
+    displayTimer.stop();
+    animationTimer.stop();
+    dropPollTimer.stop();
     QFile::remove(markerPath());
     m_lock.release();
 }

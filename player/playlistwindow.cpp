@@ -10,8 +10,10 @@
 
 namespace {
 
-QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& geometry) {
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& geometry) {
     auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
@@ -32,39 +34,42 @@ PlaylistWindow::PlaylistWindow(SongLibrary& library, QWidget* parent)
     setFixedSize(Twips::size(4095, 3435));
     SetBackground(this, OleColorToQColor(qint32(0x80000004)));
 
-    List1 = new QListWidget(this);
-    List1->setGeometry(Twips::rect(120, 120, 3855, 2790));
+    songList = new QListWidget(this);
+    songList->setObjectName(QStringLiteral("List1"));
+    songList->setGeometry(Twips::rect(120, 120, 3855, 2790));
     QFont listFont(QStringLiteral("VK Sans Serif"));
     listFont.setPointSizeF(8.25);
-    List1->setFont(listFont);
-    SetColour(List1, QPalette::Base, Qt::white);
-    SetColour(List1, QPalette::Text, OleColorToQColor(0x00FF0000));
+    songList->setFont(listFont);
+    SetColour(songList, QPalette::Base, Qt::white);
+    SetColour(songList, QPalette::Text, OleColorToQColor(0x00FF0000));
     // The library hands the names over in the list's order.
-    List1->addItems(m_library.entries());
+    songList->addItems(m_library.entries());
 
-    Command2 = makeButton(this, QStringLiteral("Remove"), Twips::rect(1920, 3000, 975, 375));
-    Command1 = makeButton(this, QStringLiteral("Play"), Twips::rect(3000, 3000, 975, 375));
+    removeButton =
+        makeButton(this, "Command2", QStringLiteral("Remove"), Twips::rect(1920, 3000, 975, 375));
+    playButton =
+        makeButton(this, "Command1", QStringLiteral("Play"), Twips::rect(3000, 3000, 975, 375));
 
     // The list starts without a current entry: nothing looks chosen that is not.
-    Command1->setFocus();
+    playButton->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &PlaylistWindow::playSelected);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &PlaylistWindow::playSelected);
-    connect(Command2, &QPushButton::clicked, this, &PlaylistWindow::removeSelected);
+    connect(playButton, &QPushButton::clicked, this, &PlaylistWindow::playSelected);
+    connect(songList, &QListWidget::itemDoubleClicked, this, &PlaylistWindow::playSelected);
+    connect(removeButton, &QPushButton::clicked, this, &PlaylistWindow::removeSelected);
 }
 
 void PlaylistWindow::playSelected() {
-    if (const QListWidgetItem* item = List1->currentItem(); item && item->isSelected())
+    if (const QListWidgetItem* item = songList->currentItem(); item && item->isSelected())
         m_library.play(item->text());
 }
 
 void PlaylistWindow::removeSelected() {
-    QListWidgetItem* item = List1->currentItem();
+    QListWidgetItem* item = songList->currentItem();
     if (!item || !item->isSelected())
         return;
     if (!m_library.remove(item->text()))
         return;
     delete item;
     // As after removing a list entry: nothing is selected.
-    List1->setCurrentItem(nullptr);
+    songList->setCurrentItem(nullptr);
 }

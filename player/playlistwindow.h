@@ -6,7 +6,7 @@ class QListWidget;
 class QPushButton;
 class SongLibrary;
 
-// The playlist `Form1` ("Sonvela Playlist"): the archived songs, Play and
+// The playlist (`Form1`, "Sonvela Playlist"): the archived songs, Play and
 // Remove. It is filled once, when it is made; closing it with its close box
 // unloads it.
 class PlaylistWindow : public QWidget {
@@ -14,15 +14,15 @@ class PlaylistWindow : public QWidget {
 public:
     explicit PlaylistWindow(SongLibrary& library, QWidget* parent = nullptr);
 
-    // Click of `Command1` and DblClick of `List1`.
+    // Click of Play and DblClick of the list.
     void playSelected();
-    // Click of `Command2`.
+    // Click of Remove.
     void removeSelected();
 
-    QListWidget* List1 = nullptr;
-    QPushButton* Command1 = nullptr; // Play
-    QPushButton* Command2 = nullptr; // Remove
-
 private:
+    QListWidget* songList = nullptr;     // List1
+    QPushButton* playButton = nullptr;   // Command1
+    QPushButton* removeButton = nullptr; // Command2
+
     SongLibrary& m_library;
 };

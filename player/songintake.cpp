@@ -1,18 +1,27 @@
-// Taking a song from the drop file sonvela.dat.
-#include "player/playercore.h"
+#include "player/songintake.h"
 
 #include "common/fileutil.h"
 #include "common/musicsource.h"
 #include "common/wholefile.h"
 #include "media/mediaplayer.h"
 #include "player/archivename.h"
+#include "player/displaylines.h"
 #include "songdata/songrecord.h"
 #include "songdata/tcvn3.h"
+#include "suite/playersettings.h"
+#include "suite/programfiles.h"
 
 #include <QDir>
 
-std::optional<QByteArray> PlayerCore::lookForDropFile() {
-    const QString path = dropPath();
+SongIntake::SongIntake(const QString& programFolder, MediaPlayer& music, MediaPlayer& video,
+                       PlayerView& view, DisplayLines& lines, const PlayerSettings& settings,
+                       std::function<void(bool)> setDisplayTimer)
+    : m_folder(programFolder), m_music(music), m_video(video), m_view(view), m_display(lines),
+      m_settings(settings), m_setDisplayTimer(std::move(setDisplayTimer)),
+      m_ops(DropFileOps::real()) {}
+
+std::optional<QByteArray> SongIntake::lookForDropFile() {
+    const QString path = ProgramFiles::dropFile(m_folder);
     if (!FileExists(path)) {
         m_undeleted.reset();
         m_incomplete.reset();
@@ -41,13 +50,13 @@ std::optional<QByteArray> PlayerCore::lookForDropFile() {
     return content;
 }
 
-void PlayerCore::startupIntake() {
+void SongIntake::startup() {
     const std::optional<QByteArray> content = lookForDropFile();
     if (!content) {
         m_music.setURL(QString());
         return;
     }
-    setTimer1Enabled(true);
+    m_setDisplayTimer(true);
     const bool accepted = readSong(ParseDropFile(*content), true);
     showTitleOnPanel();
     m_view.setLevelWidth(275);
@@ -56,7 +65,7 @@ void PlayerCore::startupIntake() {
     deleteDropFile(*content);
 }
 
-void PlayerCore::pollIntake() {
+void SongIntake::poll() {
     const std::optional<QByteArray> content = lookForDropFile();
     if (!content)
         return;
@@ -65,12 +74,12 @@ void PlayerCore::pollIntake() {
     if (accepted)
         archiveSong(*content);
     if (accepted)
-        setTimer1Enabled(true);
+        m_setDisplayTimer(true);
     deleteDropFile(*content);
     restartBackgroundVideo();
 }
 
-bool PlayerCore::rejectOversized(const QString& path) {
+bool SongIntake::rejectOversized(const QString& path) {
     if (WholeFileRefusal(path, kMaxSongFileBytes) != ReadRefusal::TooLarge)
         return false;
     showRejected();
@@ -78,11 +87,11 @@ bool PlayerCore::rejectOversized(const QString& path) {
     return true;
 }
 
-bool PlayerCore::readSong(const DropFile& drop, bool keepUrl1) {
+bool SongIntake::readSong(const DropFile& drop, bool keepMusicPath) {
     const QByteArray record = UnescapeSongRecord(drop.record);
     const QString music = QString::fromLocal8Bit(drop.music);
-    if (keepUrl1)
-        m_url1 = music;
+    if (keepMusicPath)
+        m_musicPath = music;
     const MusicSourceVerdict verdict = CheckMusicSource(music);
     if (!verdict.allowed) {
         // The old music stops: a new song has arrived, but it cannot play.
@@ -98,41 +107,42 @@ bool PlayerCore::readSong(const DropFile& drop, bool keepUrl1) {
     }
     // A malformed record is taken with what its split could read.
     SongRecord song = ParseSongRecord(record);
-    m_tenbai = std::move(song.title);
-    m_nguoilam = std::move(song.author);
-    m_loi = std::move(song.lines);
-    m_lineTimes = LineTimes(m_loi);
-    m_view.setSongData(m_tenbai, m_nguoilam, m_loi);
+    m_title = std::move(song.title);
+    m_author = std::move(song.author);
+    m_lines = std::move(song.lines);
+    m_lineTimes = LineTimes(m_lines);
+    m_view.setSongData(m_title, m_author, m_lines);
     return true;
 }
 
-void PlayerCore::showRejected() {
-    m_lines.setColor(PlayerView::Dong1, ErrorColor);
-    m_lines.setColor(PlayerView::Dong2, ErrorColor);
-    m_lines.showText(PlayerView::Dong1, QStringLiteral("Error while reading lyric data !"));
-    m_lines.showText(PlayerView::Dong2, QStringLiteral("Please verify your HTML code..."));
-    setTimer1Enabled(false);
+void SongIntake::showRejected() {
+    m_display.setColor(PlayerView::Upper, ErrorColor);
+    m_display.setColor(PlayerView::Lower, ErrorColor);
+    m_display.showText(PlayerView::Upper, QStringLiteral("Error while reading lyric data !"));
+    m_display.showText(PlayerView::Lower, QStringLiteral("Please verify your HTML code..."));
+    m_setDisplayTimer(false);
 }
 
-void PlayerCore::showRefusedMusic(const QString& reason) {
-    m_lines.setColor(PlayerView::Dong1, ErrorColor);
-    m_lines.setColor(PlayerView::Dong2, ErrorColor);
-    m_lines.showText(PlayerView::Dong1, QStringLiteral("This song's music cannot be played !"));
+void SongIntake::showRefusedMusic(const QString& reason) {
+    m_display.setColor(PlayerView::Upper, ErrorColor);
+    m_display.setColor(PlayerView::Lower, ErrorColor);
+    m_display.showText(PlayerView::Upper, QStringLiteral("This song's music cannot be played !"));
     QString why = reason;
     if (!why.isEmpty())
         why[0] = why[0].toUpper();
-    m_lines.showText(PlayerView::Dong2, why);
-    setTimer1Enabled(false);
+    m_display.showText(PlayerView::Lower, why);
+    m_setDisplayTimer(false);
 }
 
-void PlayerCore::showTitleOnPanel() {
-    m_view.setSongTitle(Tcvn3::toUnicode(m_tenbai));
+void SongIntake::showTitleOnPanel() {
+    m_view.setSongTitle(Tcvn3::toUnicode(m_title));
 }
 
-bool PlayerCore::archiveSong(const QByteArray& content) {
-    if (m_tenbai.isEmpty())
+bool SongIntake::archiveSong(const QByteArray& content) {
+    if (m_title.isEmpty())
         return false;
-    const QString path = ArchiveFilePath(archiveFolder(), Tcvn3::toUnicode(m_tenbai));
+    const QString folder = ProgramFiles::archive(m_folder);
+    const QString path = ArchiveFilePath(folder, Tcvn3::toUnicode(m_title));
     if (path.isEmpty())
         return false;
     if (!IsInsideWithoutLinks(m_folder, path)) {
@@ -141,18 +151,18 @@ bool PlayerCore::archiveSong(const QByteArray& content) {
                               .arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    QDir().mkpath(archiveFolder());
+    QDir().mkpath(folder);
     return m_ops.write(path, content);
 }
 
-void PlayerCore::deleteDropFile(const QByteArray& content) {
-    const QString path = dropPath();
+void SongIntake::deleteDropFile(const QByteArray& content) {
+    const QString path = ProgramFiles::dropFile(m_folder);
     const QDateTime modified = m_ops.modified(path);
     if (!m_ops.remove(path))
         m_undeleted = Stamp{content, modified};
 }
 
-void PlayerCore::restartBackgroundVideo() {
+void SongIntake::restartBackgroundVideo() {
     if (m_video.playState() != MediaPlayer::Playing)
-        m_video.setURL(m_settings.url2);
+        m_video.setURL(m_settings.backgroundVideo);
 }

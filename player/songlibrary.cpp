@@ -45,22 +45,23 @@ void SongLibrary::play(const QString& entry) {
     const bool readable = FileExists(file) && IsInsideWithoutLinks(m_core.programFolder(), file);
     const std::optional<QByteArray> content = readable ? m_ops.read(file) : std::nullopt;
     if (!content) {
-        m_core.setTimer1Enabled(false);
+        m_core.setDisplayTimerEnabled(false);
         m_music.setURL(QString());
         return;
     }
-    m_core.setTimer1Enabled(true);
-    const bool accepted = m_core.readSong(ParseDropFile(*content), false);
-    m_core.showTitleOnPanel();
+    SongIntake& intake = m_core.intake();
+    m_core.setDisplayTimerEnabled(true);
+    const bool accepted = intake.readSong(ParseDropFile(*content), false);
+    intake.showTitleOnPanel();
     if (accepted) {
         // Under its title, unless that is the file just played.
         const QString titled =
-            ArchiveFilePath(m_core.archiveFolder(), Tcvn3::toUnicode(m_core.tenbai()));
+            ArchiveFilePath(m_core.archiveFolder(), Tcvn3::toUnicode(intake.title()));
         if (!titled.isEmpty() && !sameFile(titled, file))
-            m_core.archiveSong(*content);
-        m_core.setTimer1Enabled(true);
+            intake.archiveSong(*content);
+        m_core.setDisplayTimerEnabled(true);
     }
-    m_core.restartBackgroundVideo();
+    intake.restartBackgroundVideo();
 }
 
 bool SongLibrary::remove(const QString& entry) {

@@ -10,7 +10,7 @@ class MediaPlayer;
 class MessageBoxes;
 class PlayerCore;
 
-// The rules of the playlist `Form1`: the archived songs it lists, Play and
+// The rules of the playlist (`Form1`): the archived songs it lists, Play and
 // Remove. Play runs the intake steps on the archive file itself, so a drop
 // file that waits for the next poll is never overwritten.
 class SongLibrary {

@@ -3,17 +3,17 @@
 #include <cmath>
 
 void WindowDrag::press(QPoint cursor, float left, float top) {
-    dragpoint = cursor;
-    dragleft = left;
-    dragtop = top;
+    m_pressCursor = cursor;
+    m_pressLeft = left;
+    m_pressTop = top;
 }
 
 WindowDrag::Position WindowDrag::position(QPoint cursor) const {
     Position p;
-    p.left =
-        static_cast<float>(double(dragleft) + double(cursor.x() - dragpoint.x()) * TwipsPerPixel);
-    p.top =
-        static_cast<float>(double(dragtop) + double(cursor.y() - dragpoint.y()) * TwipsPerPixel);
+    p.left = static_cast<float>(double(m_pressLeft) +
+                                double(cursor.x() - m_pressCursor.x()) * TwipsPerPixel);
+    p.top = static_cast<float>(double(m_pressTop) +
+                               double(cursor.y() - m_pressCursor.y()) * TwipsPerPixel);
     return p;
 }
 

@@ -11,7 +11,7 @@ class WindowDrag {
 public:
     static constexpr int TwipsPerPixel = Twips::PerPixel;
 
-    // MouseDown on `Image1`: the cursor (screen pixels) and the window's
+    // MouseDown on the title bar (`Image1`): the cursor (screen pixels) and the window's
     // Left and Top (twips).
     void press(QPoint cursor, float left, float top);
 
@@ -29,7 +29,8 @@ public:
     // The same position in screen pixels, for moving the window.
     QPoint pixelPosition(QPoint cursor) const;
 
-    QPoint dragpoint;
-    float dragleft = 0;
-    float dragtop = 0;
+private:
+    QPoint m_pressCursor;
+    float m_pressLeft = 0;
+    float m_pressTop = 0;
 };

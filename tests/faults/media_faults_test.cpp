@@ -84,28 +84,28 @@ TEST_P(BadMediaTest, PlayerKeepsTickingAndTakesTheNextSong) {
     PlayerCore core(prog.path(), musicPlayer, videoPlayer, view);
     core.initialize();
     core.load();
-    ASSERT_EQ(core.tenbai(), "Rain");
-    ASSERT_TRUE(core.Timer1.isActive());
+    ASSERT_EQ(core.intake().title(), "Rain");
+    ASSERT_TRUE(core.displayTimer.isActive());
 
     // The display timer runs on while the back end fails.
-    EXPECT_TRUE(waitForTicks(core.Timer1, 200, 20000));
+    EXPECT_TRUE(waitForTicks(core.displayTimer, 200, 20000));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return musicPlayer.playState() != MediaPlayer::Playing; }, 20000));
     EXPECT_EQ(view.lines[0].text, "Rain");
     EXPECT_EQ(view.lines[1].text, "Me");
-    EXPECT_EQ(view.label3, musicPlayer.currentPositionString());
+    EXPECT_EQ(view.timeText, musicPlayer.currentPositionString());
 
     // The next song is taken as usual.
     ASSERT_TRUE(writeFile(prog.filePath("sonvela.dat"),
                           EscapeSongRecord(BuildSongRecord("Snow", "You", lines)) + "\r\n" +
                               music.toLocal8Bit() + "\r\n"));
-    core.pollIntake();
-    EXPECT_TRUE(waitForTicks(core.Timer1, 50, 20000));
+    core.intake().poll();
+    EXPECT_TRUE(waitForTicks(core.displayTimer, 50, 20000));
     EXPECT_EQ(view.lines[0].text, "Snow");
     EXPECT_FALSE(QFile::exists(prog.filePath("sonvela.dat")));
 
     core.closeSequence();
-    EXPECT_FALSE(core.Timer1.isActive());
+    EXPECT_FALSE(core.displayTimer.isActive());
     const QStringList allowed = {"prog/sonvela.dat", "prog/sonvela.ini", "prog/sonvex",
                                  "prog/sonvex/Rain.dat", "prog/sonvex/Snow.dat"};
     EXPECT_EQ(UnexpectedChanges(before, SnapshotTree(root.path()), allowed), QStringList());
@@ -163,18 +163,18 @@ TEST_P(SongEndTest, DisplayGoesBackToTheTitleWhenTheMusicEnds) {
     PlayerCore core(prog.path(), musicPlayer, videoPlayer, view);
     core.initialize();
     core.load();
-    ASSERT_TRUE(core.Timer1.isActive());
+    ASSERT_TRUE(core.displayTimer.isActive());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.lines[0].text == "Line one"; }, 10000))
         << "the lyric never showed";
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return musicPlayer.playState() == MediaPlayer::Stopped; }, 15000))
         << "the music never ended";
-    EXPECT_TRUE(waitForTicks(core.Timer1, 50, 5000));
+    EXPECT_TRUE(waitForTicks(core.displayTimer, 50, 5000));
     EXPECT_EQ(view.lines[0].text, "Rain");
     EXPECT_EQ(view.lines[1].text, "Me");
-    EXPECT_EQ(view.label3, "00:00");
-    EXPECT_TRUE(core.Timer1.isActive());
+    EXPECT_EQ(view.timeText, "00:00");
+    EXPECT_TRUE(core.displayTimer.isActive());
     core.closeSequence();
 }
 

@@ -43,7 +43,7 @@ TEST_P(ReadOnlyFolder, SongsPlayOnceAndAreKeptWhereTheArchiveCanBeWritten) {
         archiveFolder.emplace(path("sonvex"));
 
     start();
-    EXPECT_EQ(core->tenbai(), "Rain");
+    EXPECT_EQ(core->intake().title(), "Rain");
     EXPECT_TRUE(exists("sonvela.dat")); // cannot be deleted
     keepRunning();
     EXPECT_EQ(music.calls.filter("URL").size(), 1); // not restarted at every poll
@@ -52,7 +52,7 @@ TEST_P(ReadOnlyFolder, SongsPlayOnceAndAreKeptWhereTheArchiveCanBeWritten) {
     writeFile("sonvela.dat", snow);
     keepRunning();
     EXPECT_EQ(music.calls.filter("URL"), QStringList({"URL=" + kMusic, "URL=/music/snow.mid"}));
-    EXPECT_EQ(core->tenbai(), "Snow");
+    EXPECT_EQ(core->intake().title(), "Snow");
 
     if (c.archiveReadOnly) {
         // Not archived, but not lost: the song stays in its drop file.
@@ -107,7 +107,7 @@ TEST_F(PlayerFaultTest, ThingsStandingWhereFilesGoStopNothing) {
         keepRunning();
         EXPECT_EQ(music.calls.filter("URL"),
                   QStringList(QString::fromLatin1(c.taken ? "URL=" + kMusic : "URL=")));
-        EXPECT_EQ(core->tenbai(), c.taken ? "Rain" : "");
+        EXPECT_EQ(core->intake().title(), c.taken ? "Rain" : "");
         if (c.archived) {
             EXPECT_EQ(readFile("sonvex/Rain.dat"), rain);
         }
@@ -141,7 +141,7 @@ TEST_F(PlayerFaultTest, FullDiskKeepsTheOlderCopyAndTheSettings) {
         makeCore();
         DropFileOps ops = DropFileOps::real();
         ops.write = [](const QString&, const QByteArray&) { return false; };
-        core->setFileOps(ops);
+        core->intake().setFileOps(ops);
     }
     writeFile("sonvela.ini", installerSettings);
     writeFile("sonvex/Rain.dat", olderRain);
@@ -153,7 +153,7 @@ TEST_F(PlayerFaultTest, FullDiskKeepsTheOlderCopyAndTheSettings) {
 
     start();
     keepRunning();
-    EXPECT_EQ(core->nguoilam(), "New");
+    EXPECT_EQ(core->intake().author(), "New");
     EXPECT_EQ(music.calls.filter("URL"), QStringList("URL=" + kMusic));
     // A copy that cannot be written leaves the older one whole, and no
     // half-written file behind.
@@ -166,7 +166,7 @@ TEST_F(PlayerFaultTest, FullDiskKeepsTheOlderCopyAndTheSettings) {
         ASSERT_TRUE(QFile::remove(path("filler")));
         writeFile("sonvela.dat", snow);
         keepRunning();
-        EXPECT_EQ(core->tenbai(), "Snow");
+        EXPECT_EQ(core->intake().title(), "Snow");
         EXPECT_EQ(readFile("sonvex/Snow.dat"), snow);
         // Full again at close: the settings file stays as it was.
         ASSERT_TRUE(FillDisk(path("filler")));
@@ -214,16 +214,16 @@ TEST_P(DropFileBeingWritten, IsTakenOnceWithWhatTheWriterMeant) {
         }
         return content;
     };
-    core->setFileOps(ops);
+    core->intake().setFileOps(ops);
     writeFile("sonvela.dat", pieces.first());
     const TreeSnapshot before = snapshot();
 
     for (qsizetype poll = 0; poll < pieces.size() + 3; ++poll)
-        core->pollIntake();
+        core->intake().poll();
 
     EXPECT_EQ(music.calls.filter("URL"), QStringList("URL=" + kMusic));
-    EXPECT_EQ(core->tenbai(), "Rain");
-    EXPECT_EQ(core->loi().size(), 2);
+    EXPECT_EQ(core->intake().title(), "Rain");
+    EXPECT_EQ(core->intake().lines().size(), 2);
     EXPECT_FALSE(exists("sonvela.dat"));
     EXPECT_EQ(readFile("sonvex/Rain.dat"), whole);
     expectOnlyChanged(before, {"sonvela.dat", "sonvex/Rain.dat"});
@@ -266,7 +266,7 @@ TEST_F(PlayerFaultTest, ArchiveCopiesStayInsideTheArchiveWhateverTheTitle) {
         music.calls.clear();
         keepRunning();
         EXPECT_EQ(music.calls.filter("URL").size(), 1);
-        EXPECT_EQ(core->tenbai(), c.title);
+        EXPECT_EQ(core->intake().title(), c.title);
         EXPECT_FALSE(exists("sonvela.dat"));
         if (!c.name.isEmpty()) {
             EXPECT_EQ(readFile("sonvex/" + c.name), drop);
@@ -290,13 +290,13 @@ TEST_F(PlayerFaultTest, FiveMegabyteRecordIsTakenWholeAndShown) {
     writeFile("sonvela.dat", drop);
     start();
     keepRunning();
-    EXPECT_EQ(core->loi(), lines);
+    EXPECT_EQ(core->intake().lines(), lines);
     EXPECT_EQ(readFile("sonvex/Big.dat"), drop);
     EXPECT_FALSE(exists("sonvela.dat"));
-    music.setPosition(10 + 2 * 30001 + 1); // line 30001 is sung: odd, so on dong1
+    music.setPosition(10 + 2 * 30001 + 1); // line 30001 is sung: odd, so on the upper line
     core->displayTick();
     EXPECT_EQ(view.lines[0].text, "Line 30001 " + filler);
-    EXPECT_EQ(view.lines[0].color, core->settings().activecolor);
+    EXPECT_EQ(view.lines[0].color, core->settings().activeColor);
     expectCloses();
 }
 
@@ -331,7 +331,7 @@ TEST_F(PlayerFaultTest, GarbageDropFileIsTakenOnceAndStaysInsideTheFolder) {
         EXPECT_EQ(music.calls.filter("URL").size(), 1);
         EXPECT_FALSE(exists("sonvela.dat"));
         if (c.accepted) {
-            EXPECT_TRUE(core->Timer1.isActive());
+            EXPECT_TRUE(core->displayTimer.isActive());
             QStringList added = archive();
             added.removeIf([&](const QString& name) { return archived.contains(name); });
             ASSERT_EQ(added.size(), 1);
@@ -339,7 +339,7 @@ TEST_F(PlayerFaultTest, GarbageDropFileIsTakenOnceAndStaysInsideTheFolder) {
             expectOnlyChanged(before, {"sonvela.dat", "sonvex/" + added.first()});
         } else {
             EXPECT_EQ(view.lines[0].text, "Error while reading lyric data !");
-            EXPECT_FALSE(core->Timer1.isActive());
+            EXPECT_FALSE(core->displayTimer.isActive());
             expectOnlyChanged(before, {"sonvela.dat"});
         }
     }
@@ -365,8 +365,8 @@ TEST_F(PlayerFaultTest, SettingsFileOfNoiseStartsThePlayerAndIsWrittenReadable) 
         makeCore();
         start();
         keepRunning();
-        EXPECT_EQ(core->tenbai(), "Rain");
-        EXPECT_EQ(video.URL(), core->settings().url2);
+        EXPECT_EQ(core->intake().title(), "Rain");
+        EXPECT_EQ(video.URL(), core->settings().backgroundVideo);
         expectCloses();
         // Ten lines that read back as the settings the player ran with.
         const QByteArray written = readFile("sonvela.ini");

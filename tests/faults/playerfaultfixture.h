@@ -40,8 +40,8 @@ protected:
     // positions.
     void keepRunning(int polls = 3) {
         for (int i = 0; i < polls; ++i)
-            core->pollIntake();
-        if (!core->Timer1.isActive())
+            core->intake().poll();
+        if (!core->displayTimer.isActive())
             return;
         for (const double position : {0.0, 12.0, 1e9}) {
             music.setPosition(position);
@@ -53,7 +53,7 @@ protected:
         core->closeSequence();
         EXPECT_EQ(music.calls.last(), "close");
         EXPECT_EQ(video.calls.last(), "close");
-        EXPECT_FALSE(core->Timer3.isActive());
+        EXPECT_FALSE(core->dropPollTimer.isActive());
     }
 
     void writeFile(const QString& name, const QByteArray& bytes) const {

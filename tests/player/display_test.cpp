@@ -11,7 +11,7 @@ protected:
     void takeSong(const QByteArray& record) {
         writeFile("sonvela.dat", dropFile(record, "/m.mid"));
         start();
-        ASSERT_TRUE(core->Timer1.isActive());
+        ASSERT_TRUE(core->displayTimer.isActive());
     }
 
     void tickAt(double seconds) {
@@ -22,9 +22,9 @@ protected:
 
 struct Shown {
     double position;
-    QString dong1;
+    QString upper;
     qint32 color1;
-    QString dong2;
+    QString lower;
     qint32 color2;
 };
 
@@ -43,9 +43,9 @@ TEST_F(Display, FourLineSongShowsTitleThenLinesInTheirColours) {
     for (const Shown& row : table) {
         SCOPED_TRACE(row.position);
         tickAt(row.position);
-        EXPECT_EQ(view.lines[0].text, row.dong1);
+        EXPECT_EQ(view.lines[0].text, row.upper);
         EXPECT_EQ(view.lines[0].color, row.color1);
-        EXPECT_EQ(view.lines[1].text, row.dong2);
+        EXPECT_EQ(view.lines[1].text, row.lower);
         EXPECT_EQ(view.lines[1].color, row.color2);
     }
 }
@@ -123,26 +123,26 @@ TEST_F(Display, AnimationRunsUnlessTheMusicIsStopped) {
                             MediaPlayer::Stopped, MediaPlayer::Undefined}) {
         music.setPlayState(state);
         core->displayTick();
-        EXPECT_EQ(core->Timer2.isActive(), state != MediaPlayer::Stopped) << state;
+        EXPECT_EQ(core->animationTimer.isActive(), state != MediaPlayer::Stopped) << state;
     }
 }
 
 TEST_F(Display, TimeLabelShowsTheMusicsPositionText) {
     takeSong(song("Rain", "Me", fourLines()));
     tickAt(83.4);
-    EXPECT_EQ(view.label3, music.currentPositionString());
-    EXPECT_EQ(view.label3, "01:23");
+    EXPECT_EQ(view.timeText, music.currentPositionString());
+    EXPECT_EQ(view.timeText, "01:23");
 }
 
 TEST_F(Display, SongAfterARejectedRecordShowsItsTitleInRed) {
     writeFile("sonvela.dat", dropFile("SVL10|short|%", "/bad.mid"));
     start();
-    ASSERT_FALSE(core->Timer1.isActive());
+    ASSERT_FALSE(core->displayTimer.isActive());
     writeFile("sonvela.dat", dropFile(song("Rain", "Me", fourLines()), "/m.mid"));
-    core->pollIntake();
+    core->intake().poll();
     tickAt(1);
     EXPECT_EQ(view.lines[0].text, "Rain");
-    EXPECT_EQ(view.lines[0].color, PlayerCore::ErrorColor);
+    EXPECT_EQ(view.lines[0].color, SongIntake::ErrorColor);
     EXPECT_EQ(view.lines[1].color, PlayerCore::AuthorColor);
 }
 
@@ -160,7 +160,7 @@ TEST_F(Display, NewSongShowsFromTheNextTickAndRepeatedTicksWriteNothing) {
     writeFile(
         "sonvela.dat",
         dropFile(song("Snow", "You", {"5 </Title>", "10 Flake one", "15 Flake two"}), "/s.mid"));
-    core->pollIntake();
+    core->intake().poll();
     music.setPosition(12);
     core->displayTick();
     EXPECT_EQ(view.lines[0].text, "Flake one");
@@ -169,14 +169,14 @@ TEST_F(Display, NewSongShowsFromTheNextTickAndRepeatedTicksWriteNothing) {
 
 TEST_F(Display, AnimationStepsThroughFivePicturesAtRandomIntervals) {
     start();
-    EXPECT_EQ(core->Timer2.interval(), 50);
+    EXPECT_EQ(core->animationTimer.interval(), 50);
     EXPECT_EQ(view.frames, QList<int>({0}));
     const std::vector<std::pair<double, int>> draws = {{0.0, 10}, {0.125, 22},     {0.375, 48},
                                                        {0.5, 60}, {0.999999, 110}, {0.25, 35}};
     for (const auto& [r, interval] : draws) {
         core->setRandom([r = r] { return r; });
         core->animationTick();
-        EXPECT_EQ(core->Timer2.interval(), interval) << r;
+        EXPECT_EQ(core->animationTimer.interval(), interval) << r;
     }
     EXPECT_EQ(view.frames, QList<int>({0, 1, 2, 3, 4, 0, 1}));
 }

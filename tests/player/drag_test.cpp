@@ -41,9 +41,9 @@ TEST_F(Drag, TitleBarPressDragsAndMakesTheWindowTopmost) {
     window->move(100, 50);
     const WId before = window->winId();
 
-    QTest::mousePress(window->Image1, Qt::RightButton, Qt::ShiftModifier);
-    EXPECT_TRUE(window->Timerm.isActive());
-    EXPECT_EQ(window->Timerm.interval(), 1);
+    QTest::mousePress(find<ClickImage>("Image1"), Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_TRUE(window->dragTimer().isActive());
+    EXPECT_EQ(window->dragTimer().interval(), 1);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
 
     window->dragTick(); // held without moving
@@ -57,8 +57,8 @@ TEST_F(Drag, TitleBarPressDragsAndMakesTheWindowTopmost) {
     window->dragTick();
     EXPECT_EQ(window->pos(), QPoint(160, 30));
 
-    QTest::mouseRelease(window->Image1, Qt::RightButton, {}, QPoint(-300, 200));
-    EXPECT_FALSE(window->Timerm.isActive());
+    QTest::mouseRelease(find<ClickImage>("Image1"), Qt::RightButton, {}, QPoint(-300, 200));
+    EXPECT_FALSE(window->dragTimer().isActive());
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 

@@ -40,13 +40,13 @@ TEST_F(HostileInput, MusicThatIsNoFileOrWebAddressNeverReachesTheEngine) {
         for (const QByteArray& drop : {rainWith(value), rejectedWith(value)}) {
             music.calls.clear();
             writeFile("sonvela.dat", drop);
-            core->pollIntake();
+            core->intake().poll();
             EXPECT_EQ(musicUrls(), QStringList({""})) << value.toStdString();
             EXPECT_EQ(view.lines[0].text, "This song's music cannot be played !");
             EXPECT_TRUE(view.lines[1].text.contains(QString::fromLocal8Bit(value)))
                 << view.lines[1].text.toStdString();
-            EXPECT_EQ(view.lines[1].color, PlayerCore::ErrorColor);
-            EXPECT_FALSE(core->Timer1.isActive());
+            EXPECT_EQ(view.lines[1].color, SongIntake::ErrorColor);
+            EXPECT_FALSE(core->displayTimer.isActive());
             EXPECT_FALSE(QFile::exists(path("sonvela.dat")));
             EXPECT_TRUE(archive().isEmpty()) << value.toStdString();
         }
@@ -54,7 +54,7 @@ TEST_F(HostileInput, MusicThatIsNoFileOrWebAddressNeverReachesTheEngine) {
     // A local playlist file is a regular file: the engine's own registry
     // keeps it from reaching other sources.
     writeFile("sonvela.dat", rainWith(playlist));
-    core->pollIntake();
+    core->intake().poll();
     EXPECT_EQ(music.URL(), QString::fromLocal8Bit(playlist));
     EXPECT_EQ(archive(), QStringList({"Rain.dat"}));
 }
@@ -64,9 +64,9 @@ TEST_F(HostileInput, AnAcceptedSongAfterARefusedOneSingsAgain) {
     start();
     EXPECT_EQ(music.URL(), "");
     writeFile("sonvela.dat", rainWith("http://example.com/rain.mp3"));
-    core->pollIntake();
+    core->intake().poll();
     EXPECT_EQ(music.URL(), "http://example.com/rain.mp3");
-    EXPECT_TRUE(core->Timer1.isActive());
+    EXPECT_TRUE(core->displayTimer.isActive());
     music.setPosition(1);
     core->displayTick();
     EXPECT_EQ(view.lines[0].text, "Rain");
@@ -82,7 +82,7 @@ TEST_F(HostileInput, HugeDropFilesAreRejectedUnreadAndDeleted) {
             ASSERT_TRUE(file.resize(size)); // sparse: costs no disk
         }
         music.calls.clear();
-        core->pollIntake();
+        core->intake().poll();
         EXPECT_EQ(view.lines[0].text, "Error while reading lyric data !") << size;
         EXPECT_FALSE(QFile::exists(path("sonvela.dat"))) << size;
         EXPECT_TRUE(archive().isEmpty());
@@ -104,7 +104,7 @@ TEST_F(HostileInput, APipeAsSettingsDoesNotHoldUpTheStart) {
     ASSERT_EQ(mkfifo(QFile::encodeName(path("sonvela.ini")).constData(), 0600), 0);
     writeFile("sonvela.dat", rainWith("/music/rain.mid"));
     start();
-    EXPECT_EQ(core->tenbai(), "Rain");
+    EXPECT_EQ(core->intake().title(), "Rain");
     EXPECT_EQ(core->settings().fontSize, PlayerSettings::defaults(dir.path()).fontSize);
     EXPECT_EQ(readFile("sonvela.tmp"), "");
 }
@@ -133,8 +133,8 @@ TEST_F(HostileInput, NothingIsWrittenThroughALinkPlantedInTheArchive) {
         view.notices.clear();
         writeFile("sonvela.dat",
                   dropFile(song(p.title.toLatin1(), "Me", fourLines()), "/music/evil.mid"));
-        core->pollIntake();
-        EXPECT_EQ(core->tenbai(), p.title.toLatin1()); // the song itself plays
+        core->intake().poll();
+        EXPECT_EQ(core->intake().title(), p.title.toLatin1()); // the song itself plays
         EXPECT_TRUE(QFileInfo(path(p.link)).isSymLink());
         EXPECT_EQ(view.notices.size(), 1);
     }
@@ -147,7 +147,7 @@ TEST_F(HostileInput, NothingIsWrittenThroughALinkPlantedInTheArchive) {
     ASSERT_TRUE(QDir(path("sonvex")).removeRecursively());
     ASSERT_TRUE(QFile::link(outside.path(), path("sonvex")));
     writeFile("sonvela.dat", dropFile(song("Away", "Me", fourLines()), "/music/a.mid"));
-    core->pollIntake();
+    core->intake().poll();
     EXPECT_FALSE(QFile::exists(outside.filePath("Away.dat")));
 }
 

@@ -10,11 +10,11 @@ protected:
 
     void expectRejected() {
         EXPECT_EQ(music.URL(), "/music/bad.mid");
-        EXPECT_FALSE(core->Timer1.isActive());
+        EXPECT_FALSE(core->displayTimer.isActive());
         EXPECT_EQ(view.lines[0].text, "Error while reading lyric data !");
         EXPECT_EQ(view.lines[1].text, "Please verify your HTML code...");
-        EXPECT_EQ(view.lines[0].color, PlayerCore::ErrorColor);
-        EXPECT_EQ(view.lines[1].color, PlayerCore::ErrorColor);
+        EXPECT_EQ(view.lines[0].color, SongIntake::ErrorColor);
+        EXPECT_EQ(view.lines[1].color, SongIntake::ErrorColor);
         EXPECT_FALSE(archive().contains("Bad.dat"));
         EXPECT_FALSE(QFile::exists(path("sonvela.dat")));
     }
@@ -24,13 +24,13 @@ TEST_F(Intake, StartWithADropFileTakesTheSong) {
     writeFile("sonvela.dat", rain);
     start();
     EXPECT_EQ(music.calls, QStringList({"URL=/music/rain.mid"}));
-    EXPECT_EQ(core->url1(), "/music/rain.mid");
-    EXPECT_TRUE(core->Timer1.isActive());
-    EXPECT_EQ(core->tenbai(), "Rain");
-    EXPECT_EQ(core->nguoilam(), "Me");
-    EXPECT_EQ(core->loi(), fourLines());
-    EXPECT_EQ(view.loi, fourLines());
-    EXPECT_EQ(view.label1, "Rain");
+    EXPECT_EQ(core->intake().musicPath(), "/music/rain.mid");
+    EXPECT_TRUE(core->displayTimer.isActive());
+    EXPECT_EQ(core->intake().title(), "Rain");
+    EXPECT_EQ(core->intake().author(), "Me");
+    EXPECT_EQ(core->intake().lines(), fourLines());
+    EXPECT_EQ(view.hiddenLines, fourLines());
+    EXPECT_EQ(view.songTitle, "Rain");
     EXPECT_EQ(view.levelWidth, 275);
     EXPECT_EQ(archive(), QStringList({"Rain.dat"}));
     EXPECT_EQ(readFile("sonvex/Rain.dat"), rain);
@@ -40,10 +40,10 @@ TEST_F(Intake, StartWithADropFileTakesTheSong) {
 TEST_F(Intake, StartWithoutADropFileKeepsTheStartCaptions) {
     start();
     EXPECT_EQ(music.calls, QStringList({"URL="}));
-    EXPECT_FALSE(core->Timer1.isActive());
-    EXPECT_TRUE(core->Timer2.isActive());
-    EXPECT_TRUE(core->Timer3.isActive());
-    EXPECT_EQ(core->Timer3.interval(), 3000);
+    EXPECT_FALSE(core->displayTimer.isActive());
+    EXPECT_TRUE(core->animationTimer.isActive());
+    EXPECT_TRUE(core->dropPollTimer.isActive());
+    EXPECT_EQ(core->dropPollTimer.interval(), 3000);
     EXPECT_EQ(view.lines[0].text, PlayerCore::StartCaption1);
     EXPECT_EQ(view.lines[0].color, 0x0000C000);
     EXPECT_EQ(view.lines[1].text, PlayerCore::StartCaption2);
@@ -66,7 +66,7 @@ TEST_F(Intake, RejectedRecordOnThePollReplacesTheLyricsByTheError) {
     core->displayTick();
     ASSERT_EQ(view.lines[0].text, "Line one");
     writeFile("sonvela.dat", rejected);
-    core->pollIntake();
+    core->intake().poll();
     expectRejected();
 }
 
@@ -75,15 +75,15 @@ TEST_F(Intake, PollReplacesThePlayingSong) {
     start();
     video.setPlayState(MediaPlayer::Stopped);
     writeFile("sonvela.dat", snow);
-    core->pollIntake();
+    core->intake().poll();
     EXPECT_EQ(music.URL(), "/music/snow.mid");
-    EXPECT_EQ(core->tenbai(), "Snow");
-    EXPECT_EQ(core->loi(), QList<QByteArray>({"5.000000 </Title>"}));
-    EXPECT_EQ(view.label1, "Snow");
+    EXPECT_EQ(core->intake().title(), "Snow");
+    EXPECT_EQ(core->intake().lines(), QList<QByteArray>({"5.000000 </Title>"}));
+    EXPECT_EQ(view.songTitle, "Snow");
     EXPECT_EQ(archive(), QStringList({"Rain.dat", "Snow.dat"}));
     EXPECT_FALSE(QFile::exists(path("sonvela.dat")));
     // A background video that is not playing starts anew.
-    EXPECT_EQ(video.calls.last(), "URL=" + core->settings().url2);
+    EXPECT_EQ(video.calls.last(), "URL=" + core->settings().backgroundVideo);
 }
 
 TEST_F(Intake, PollLeavesAPlayingBackgroundVideoAlone) {
@@ -91,8 +91,8 @@ TEST_F(Intake, PollLeavesAPlayingBackgroundVideoAlone) {
     ASSERT_EQ(video.playState(), MediaPlayer::Playing);
     const qsizetype calls = video.calls.size();
     writeFile("sonvela.dat", rain);
-    core->pollIntake();
-    EXPECT_TRUE(core->Timer1.isActive());
+    core->intake().poll();
+    EXPECT_TRUE(core->displayTimer.isActive());
     EXPECT_EQ(video.calls.size(), calls);
 }
 
@@ -100,20 +100,20 @@ TEST_F(Intake, PollWithoutADropFileDoesNothing) {
     start();
     music.calls.clear();
     const qsizetype videoCalls = video.calls.size();
-    core->pollIntake();
+    core->intake().poll();
     EXPECT_TRUE(music.calls.isEmpty());
     EXPECT_EQ(video.calls.size(), videoCalls);
-    EXPECT_FALSE(core->Timer1.isActive());
+    EXPECT_FALSE(core->displayTimer.isActive());
 }
 
 TEST_F(Intake, RejectedPollKeepsThePreviousSongAndItsArchiveFile) {
     writeFile("sonvela.dat", rain);
     start();
     writeFile("sonvela.dat", rejected);
-    core->pollIntake();
-    EXPECT_EQ(core->tenbai(), "Rain");
-    EXPECT_EQ(core->loi(), fourLines());
-    EXPECT_EQ(view.label1, "Rain");
+    core->intake().poll();
+    EXPECT_EQ(core->intake().title(), "Rain");
+    EXPECT_EQ(core->intake().lines(), fourLines());
+    EXPECT_EQ(view.songTitle, "Rain");
     EXPECT_EQ(archive(), QStringList({"Rain.dat"}));
     EXPECT_EQ(readFile("sonvex/Rain.dat"), rain);
 }
@@ -125,8 +125,8 @@ TEST_F(Intake, SameTitleReplacesTheArchiveFileAndKeepsTheEscapedBytes) {
     ASSERT_TRUE(first.contains("Rock#39n #34roll#34"));
     for (const QByteArray& drop : {first, second}) {
         writeFile("sonvela.dat", drop);
-        core->pollIntake();
-        EXPECT_EQ(core->tenbai(), "Rock'n \"roll\"");
+        core->intake().poll();
+        EXPECT_EQ(core->intake().title(), "Rock'n \"roll\"");
         ASSERT_EQ(archive().size(), 1);
         EXPECT_EQ(readFile("sonvex/" + archive().first()), drop);
     }
@@ -135,8 +135,8 @@ TEST_F(Intake, SameTitleReplacesTheArchiveFileAndKeepsTheEscapedBytes) {
 TEST_F(Intake, EmptyTitleIsShownButNotArchived) {
     writeFile("sonvela.dat", dropFile("SVL10|||5.000000 </Title>|%", "/m.mid"));
     start();
-    EXPECT_TRUE(core->Timer1.isActive());
-    EXPECT_EQ(core->loi().size(), 1);
+    EXPECT_TRUE(core->displayTimer.isActive());
+    EXPECT_EQ(core->intake().lines().size(), 1);
     EXPECT_TRUE(archive().isEmpty());
     EXPECT_FALSE(QFile::exists(path("sonvela.dat")));
 }
@@ -145,10 +145,10 @@ TEST_F(Intake, MalformedRecordIsTakenWithWhatItHolds) {
     // Passes the check, but its last line lacks the closing "|".
     writeFile("sonvela.dat", dropFile("SVL10|Title|Author|5.000000 </Title>|12 Hello%", "/m.mid"));
     start();
-    EXPECT_TRUE(core->Timer1.isActive());
-    EXPECT_EQ(core->tenbai(), "Title");
-    ASSERT_GE(core->loi().size(), 1);
-    EXPECT_EQ(core->loi().first(), "5.000000 </Title>");
+    EXPECT_TRUE(core->displayTimer.isActive());
+    EXPECT_EQ(core->intake().title(), "Title");
+    ASSERT_GE(core->intake().lines().size(), 1);
+    EXPECT_EQ(core->intake().lines().first(), "5.000000 </Title>");
     EXPECT_EQ(archive(), QStringList({"Title.dat"}));
     music.setPosition(20);
     core->displayTick(); // and the display copes with it
@@ -159,8 +159,8 @@ TEST_F(Intake, TitleThatIsAPathIsArchivedInsideTheArchive) {
     const QStringList outside = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const QByteArray title : {"../../escape", "/tmp/abs", ".."}) {
         writeFile("sonvela.dat", dropFile(song(title, "", fourLines()), "/m.mid"));
-        core->pollIntake();
-        EXPECT_EQ(core->tenbai(), title);
+        core->intake().poll();
+        EXPECT_EQ(core->intake().title(), title);
     }
     EXPECT_EQ(archive(), QStringList({"_..dat", "_._.._escape.dat", "_tmp_abs.dat"}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), outside);
@@ -169,8 +169,8 @@ TEST_F(Intake, TitleThatIsAPathIsArchivedInsideTheArchive) {
 TEST_F(Intake, VietnameseTitleNamesTheArchiveFileInUnicode) {
     start();
     writeFile("sonvela.dat", dropFile(song("C\xA9u h\xB8t", "", fourLines()), "/m.mid"));
-    core->pollIntake();
-    EXPECT_EQ(view.label1, QStringLiteral("Câu hát"));
+    core->intake().poll();
+    EXPECT_EQ(view.songTitle, QStringLiteral("Câu hát"));
     EXPECT_EQ(archive(), QStringList({QStringLiteral("Câu hát.dat")}));
 }
 
@@ -180,17 +180,17 @@ TEST_F(Intake, DropFileWithOneLineIsTakenOnlyWhenItStaysSo) {
     start();
     const QByteArray record = EscapeSongRecord(song("Half", "", fourLines()));
     writeFile("sonvela.dat", record);
-    core->pollIntake();
+    core->intake().poll();
     EXPECT_TRUE(QFile::exists(path("sonvela.dat"))); // perhaps still in the writing
     EXPECT_EQ(music.countOf("URL"), 1);
 
     writeFile("sonvela.dat", record + "\r\n"); // grew: look again later
-    core->pollIntake();
+    core->intake().poll();
     EXPECT_TRUE(QFile::exists(path("sonvela.dat")));
 
-    core->pollIntake(); // unchanged: taken as it stands, without music
+    core->intake().poll(); // unchanged: taken as it stands, without music
     EXPECT_FALSE(QFile::exists(path("sonvela.dat")));
-    EXPECT_EQ(core->tenbai(), "Half");
+    EXPECT_EQ(core->intake().title(), "Half");
     EXPECT_EQ(music.calls.last(), "URL=");
     EXPECT_EQ(archive(), QStringList({"Half.dat"}));
 }
@@ -198,9 +198,9 @@ TEST_F(Intake, DropFileWithOneLineIsTakenOnlyWhenItStaysSo) {
 TEST_F(Intake, DropFileWithOneLineAtStartIsTakenByTheFirstPoll) {
     writeFile("sonvela.dat", "");
     start();
-    EXPECT_FALSE(core->Timer1.isActive());
+    EXPECT_FALSE(core->displayTimer.isActive());
     EXPECT_TRUE(QFile::exists(path("sonvela.dat")));
-    core->pollIntake();
+    core->intake().poll();
     EXPECT_FALSE(QFile::exists(path("sonvela.dat")));
     EXPECT_EQ(view.lines[0].text, "Error while reading lyric data !");
 }
@@ -210,16 +210,16 @@ TEST_F(Intake, UnreadableDropFileIsTakenOnceItCanBeRead) {
     DropFileOps ops = DropFileOps::real();
     const auto read = ops.read;
     ops.read = [&](const QString& p) { return readable ? read(p) : std::nullopt; };
-    core->setFileOps(ops);
+    core->intake().setFileOps(ops);
     writeFile("sonvela.dat", rain);
     start();
     EXPECT_EQ(music.calls, QStringList({"URL="}));
-    core->pollIntake();
+    core->intake().poll();
     EXPECT_EQ(music.countOf("URL"), 1);
     EXPECT_TRUE(QFile::exists(path("sonvela.dat")));
     readable = true;
-    core->pollIntake();
-    EXPECT_EQ(core->tenbai(), "Rain");
+    core->intake().poll();
+    EXPECT_EQ(core->intake().title(), "Rain");
     EXPECT_FALSE(QFile::exists(path("sonvela.dat")));
 }
 
@@ -228,21 +228,21 @@ TEST_F(Intake, UndeletableDropFileIsNotTakenAgain) {
     DropFileOps ops = DropFileOps::real();
     const auto remove = ops.remove;
     ops.remove = [&](const QString& p) { return deletable && remove(p); };
-    core->setFileOps(ops);
+    core->intake().setFileOps(ops);
     writeFile("sonvela.dat", rain);
     start();
     EXPECT_EQ(music.countOf("URL"), 1);
     for (int tick = 0; tick < 3; ++tick)
-        core->pollIntake();
+        core->intake().poll();
     EXPECT_EQ(music.countOf("URL"), 1); // the music is not restarted every poll
 
     writeFile("sonvela.dat", snow); // a new song in its place is taken
-    core->pollIntake();
+    core->intake().poll();
     EXPECT_EQ(music.URL(), "/music/snow.mid");
-    EXPECT_EQ(core->tenbai(), "Snow");
+    EXPECT_EQ(core->intake().title(), "Snow");
 
     deletable = true; // once it can go, the next poll removes it
-    core->pollIntake();
+    core->intake().poll();
     EXPECT_FALSE(QFile::exists(path("sonvela.dat")));
     EXPECT_EQ(music.countOf("URL"), 2);
 }
@@ -250,11 +250,11 @@ TEST_F(Intake, UndeletableDropFileIsNotTakenAgain) {
 TEST_F(Intake, FailedArchiveCopyStillPlaysAndShowsTheSong) {
     DropFileOps ops = DropFileOps::real();
     ops.write = [](const QString&, const QByteArray&) { return false; };
-    core->setFileOps(ops);
+    core->intake().setFileOps(ops);
     writeFile("sonvela.dat", rain);
     start();
-    EXPECT_EQ(core->tenbai(), "Rain");
-    EXPECT_TRUE(core->Timer1.isActive());
+    EXPECT_EQ(core->intake().title(), "Rain");
+    EXPECT_TRUE(core->displayTimer.isActive());
     EXPECT_TRUE(archive().isEmpty());
     EXPECT_FALSE(QFile::exists(path("sonvela.dat")));
 }
@@ -263,7 +263,7 @@ TEST_F(Intake, MissingArchiveFolderIsMadeAgain) {
     start();
     ASSERT_TRUE(QDir(path("sonvex")).removeRecursively());
     writeFile("sonvela.dat", rain);
-    core->pollIntake();
+    core->intake().poll();
     EXPECT_EQ(archive(), QStringList({"Rain.dat"}));
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Image = std::function<ClickImage*(MainWindow&)>;
+using Image = const char*; // a control's design name
 
 class Panel : public WindowFixture {
 protected:
@@ -20,35 +20,35 @@ protected:
         startPlayer();
     }
 
-    int levelWidth() const { return window->Picture7->width(); }
+    int levelWidth() const { return find<QWidget>("Picture7")->width(); }
 };
 
 TEST_F(Panel, ButtonsCarryTheirTooltips) {
     const std::vector<std::pair<Image, QString>> table = {
-        {[](MainWindow& w) { return w.Image4; }, "Play"},
-        {[](MainWindow& w) { return w.Image5; }, "Stop"},
-        {[](MainWindow& w) { return w.Image6; }, "Pause"},
-        {[](MainWindow& w) { return w.Image25; }, "Open menu"},
-        {[](MainWindow& w) { return w.Image24; }, "List Recent Files"},
-        {[](MainWindow& w) { return w.Image7; }, "Close"},
-        {[](MainWindow& w) { return w.Image9; }, "Select Subtitle Font"},
-        {[](MainWindow& w) { return w.Image10; }, "Select Active Subtitle Color"},
-        {[](MainWindow& w) { return w.Image11; }, "Select InActive Subtitle Color"},
-        {[](MainWindow& w) { return w.Image8; }, "About Sonvela Player"},
-        {[](MainWindow& w) { return w.Image14; }, "Stop"},
-        {[](MainWindow& w) { return w.Image15; }, "Play"},
-        {[](MainWindow& w) { return w.Image12; }, "Select Text Background Color"},
-        {[](MainWindow& w) { return w.Image16; }, "Pause"},
-        {[](MainWindow& w) { return w.Image13; }, "Select Background Video"},
+        {"Image4", "Play"},
+        {"Image5", "Stop"},
+        {"Image6", "Pause"},
+        {"Image25", "Open menu"},
+        {"Image24", "List Recent Files"},
+        {"Image7", "Close"},
+        {"Image9", "Select Subtitle Font"},
+        {"Image10", "Select Active Subtitle Color"},
+        {"Image11", "Select InActive Subtitle Color"},
+        {"Image8", "About Sonvela Player"},
+        {"Image14", "Stop"},
+        {"Image15", "Play"},
+        {"Image12", "Select Text Background Color"},
+        {"Image16", "Pause"},
+        {"Image13", "Select Background Video"},
     };
     for (const auto& [image, tip] : table) {
-        ClickImage* widget = image(*window);
+        ClickImage* widget = find<ClickImage>(image);
         EXPECT_EQ(widget->toolTip(), tip);
         EXPECT_FALSE(widget->pixmap().isNull()) << tip.toStdString();
     }
-    EXPECT_EQ(window->Image25->geometry(), Twips::rect(2040, 8160, 615, 255));
-    EXPECT_EQ(window->Picture2->geometry(), Twips::rect(1930, 360, 5820, 3590));
-    EXPECT_EQ(window->Image13->parentWidget(), window->Picture2);
+    EXPECT_EQ(find<ClickImage>("Image25")->geometry(), Twips::rect(2040, 8160, 615, 255));
+    EXPECT_EQ(find<QWidget>("Picture2")->geometry(), Twips::rect(1930, 360, 5820, 3590));
+    EXPECT_EQ(find<ClickImage>("Image13")->parentWidget(), find<QWidget>("Picture2"));
 }
 
 TEST_F(Panel, PlayStopPauseDriveTheMusicAndTheTwoTimers) {
@@ -56,28 +56,26 @@ TEST_F(Panel, PlayStopPauseDriveTheMusicAndTheTwoTimers) {
         const char* name;
         Image image;
         QString call;
-        bool timer2;
-        bool bottomBar; // bottom bar turns Timer1 on; the panel leaves it
+        bool animationTimer;
+        bool bottomBar; // bottom bar turns the display timer on; the panel leaves it
     };
     const std::vector<Row> table = {
-        {"Image4", [](MainWindow& w) { return w.Image4; }, "play", true, true},
-        {"Image5", [](MainWindow& w) { return w.Image5; }, "stop", false, true},
-        {"Image6", [](MainWindow& w) { return w.Image6; }, "pause", false, true},
-        {"Image15", [](MainWindow& w) { return w.Image15; }, "play", true, false},
-        {"Image14", [](MainWindow& w) { return w.Image14; }, "stop", false, false},
-        {"Image16", [](MainWindow& w) { return w.Image16; }, "pause", false, false},
+        {"Image4", "Image4", "play", true, true},     {"Image5", "Image5", "stop", false, true},
+        {"Image6", "Image6", "pause", false, true},   {"Image15", "Image15", "play", true, false},
+        {"Image14", "Image14", "stop", false, false}, {"Image16", "Image16", "pause", false, false},
     };
     window->setPanelVisible(true);
     for (const Row& row : table) {
-        for (const bool timer1Before : {false, true}) {
-            SCOPED_TRACE(std::string(row.name) + (timer1Before ? " Timer1 on" : " Timer1 off"));
-            core().setTimer1Enabled(timer1Before);
-            core().setTimer2Enabled(!row.timer2);
+        for (const bool displayTimerBefore : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) +
+                         (displayTimerBefore ? " display timer on" : " display timer off"));
+            core().setDisplayTimerEnabled(displayTimerBefore);
+            core().setAnimationTimerEnabled(!row.animationTimer);
             music.calls.clear();
-            click(row.image(*window));
+            click(find<ClickImage>(row.image));
             EXPECT_EQ(music.calls, QStringList{row.call});
-            EXPECT_EQ(core().Timer1.isActive(), row.bottomBar || timer1Before);
-            EXPECT_EQ(core().Timer2.isActive(), row.timer2);
+            EXPECT_EQ(core().displayTimer.isActive(), row.bottomBar || displayTimerBefore);
+            EXPECT_EQ(core().animationTimer.isActive(), row.animationTimer);
         }
     }
 }
@@ -95,17 +93,18 @@ TEST_F(Panel, VolumeZonesSetVolumeKnobAndLevelBar) {
         {"Image19", 100, 7, 550},
     };
     EXPECT_EQ(window->knobPicture(), 4);
-    ASSERT_EQ(window->volumeZones.size(), 7);
+    ASSERT_EQ(find<QLabel>("Picture6")->findChildren<ClickImage*>().size(), 7);
     window->setPanelVisible(true);
     for (const Row& row : table) {
         SCOPED_TRACE(row.zone);
-        auto* zone = window->Picture6->findChild<ClickImage*>(row.zone);
+        auto* zone = find<QLabel>("Picture6")->findChild<ClickImage*>(row.zone);
         ASSERT_NE(zone, nullptr);
         EXPECT_EQ(zone->toolTip(), "Change Volume");
         click(zone);
         EXPECT_EQ(music.volume(), row.volume);
         EXPECT_EQ(window->knobPicture(), row.picture);
-        EXPECT_EQ(window->Picture6->pixmap().toImage(), window->vol[row.picture - 1].toImage());
+        EXPECT_EQ(find<QLabel>("Picture6")->pixmap().toImage(),
+                  window->knobPictures()[row.picture - 1].toImage());
         EXPECT_EQ(levelWidth(), Twips::toPixels(row.levelTwips));
     }
     EXPECT_EQ(video.countOf("volume"), 0);
@@ -114,19 +113,19 @@ TEST_F(Panel, VolumeZonesSetVolumeKnobAndLevelBar) {
 TEST_F(Panel, OpenMenuTogglesThePanelAndSetsTheLevelBarTo275) {
     EXPECT_FALSE(window->panelVisible());
     EXPECT_EQ(levelWidth(), Twips::toPixels(550));
-    EXPECT_FALSE(core().Timer1.isActive());
+    EXPECT_FALSE(core().displayTimer.isActive());
     window->setPanelVisible(true);
-    click(window->volumeZones.last()); // volume 100
+    click(find<ClickImage>("Image19")); // volume 100
     window->setPanelVisible(false);
 
-    click(window->Image25);
-    EXPECT_TRUE(window->Picture2->isVisible());
+    click(find<ClickImage>("Image25"));
+    EXPECT_TRUE(find<QWidget>("Picture2")->isVisible());
     EXPECT_EQ(levelWidth(), Twips::toPixels(275));
-    EXPECT_TRUE(core().Timer1.isActive());
+    EXPECT_TRUE(core().displayTimer.isActive());
     EXPECT_EQ(window->knobPicture(), 7);
     EXPECT_EQ(music.volume(), 100);
 
-    click(window->Image25);
+    click(find<ClickImage>("Image25"));
     EXPECT_FALSE(window->panelVisible());
 }
 
@@ -143,26 +142,26 @@ TEST_F(Panel, DoubleClickOnAnImageCountsAsOneClick) {
         QTest::mouseRelease(image, Qt::LeftButton, {}, at);
     };
     int doubleClicks = 0;
-    QObject::connect(window->Image25, &ClickImage::doubleClicked,
+    QObject::connect(find<ClickImage>("Image25"), &ClickImage::doubleClicked,
                      [&doubleClicks] { ++doubleClicks; });
-    doubleClick(window->Image25);
+    doubleClick(find<ClickImage>("Image25"));
     EXPECT_TRUE(window->panelVisible());
     EXPECT_EQ(doubleClicks, 1);
-    doubleClick(window->Image25);
+    doubleClick(find<ClickImage>("Image25"));
     EXPECT_FALSE(window->panelVisible());
     // The next single click is a click again.
-    click(window->Image25);
+    click(find<ClickImage>("Image25"));
     EXPECT_TRUE(window->panelVisible());
 }
 
 TEST_F(Panel, CloseImageOnlyHidesThePanel) {
     window->setPanelVisible(true);
-    click(window->volumeZones.first()); // level bar 0
-    core().setTimer1Enabled(false);
-    click(window->Image7);
+    click(find<ClickImage>("Image17")); // level bar 0
+    core().setDisplayTimerEnabled(false);
+    click(find<ClickImage>("Image7"));
     EXPECT_FALSE(window->panelVisible());
     EXPECT_EQ(levelWidth(), 0);
-    EXPECT_FALSE(core().Timer1.isActive());
+    EXPECT_FALSE(core().displayTimer.isActive());
 }
 
 TEST_F(Panel, BackgroundVideoMouseDownTogglesAndDoubleClickLeavesFullScreen) {
@@ -170,10 +169,10 @@ TEST_F(Panel, BackgroundVideoMouseDownTogglesAndDoubleClickLeavesFullScreen) {
         video.emitMouseDown(button);
         EXPECT_TRUE(window->panelVisible());
         EXPECT_EQ(levelWidth(), Twips::toPixels(275));
-        EXPECT_TRUE(core().Timer1.isActive());
+        EXPECT_TRUE(core().displayTimer.isActive());
         video.emitMouseDown(button);
         EXPECT_FALSE(window->panelVisible());
-        core().setTimer1Enabled(false);
+        core().setDisplayTimerEnabled(false);
     }
     video.setFullScreen(true);
     video.emitDoubleClick();
@@ -188,12 +187,10 @@ TEST_F(Panel, ColourChoosersTakeTheChosenColourAndKeepItOnCancel) {
         qint32 before;
     };
     const std::vector<Row> table = {
-        {"Image10", [](MainWindow& w) { return w.Image10; },
-         [](const PlayerSettings& s) { return s.activecolor; }, 16777215},
-        {"Image11", [](MainWindow& w) { return w.Image11; },
-         [](const PlayerSettings& s) { return s.inactivecolor.value(); }, 49152},
-        {"Image12", [](MainWindow& w) { return w.Image12; },
-         [](const PlayerSettings& s) { return s.textBackground; }, 0},
+        {"Image10", "Image10", [](const PlayerSettings& s) { return s.activeColor; }, 16777215},
+        {"Image11", "Image11", [](const PlayerSettings& s) { return s.inactiveColor.value(); },
+         49152},
+        {"Image12", "Image12", [](const PlayerSettings& s) { return s.textBackground; }, 0},
     };
     window->setPanelVisible(true);
     for (const Row& row : table) {
@@ -202,7 +199,7 @@ TEST_F(Panel, ColourChoosersTakeTheChosenColourAndKeepItOnCancel) {
         dialog.Color = 0x777777;
         dialog.CancelError = true;
         dialog.answerCancel();
-        click(row.image(*window));
+        click(find<ClickImage>(row.image));
         ASSERT_EQ(dialog.requests.last().kind, "color");
         EXPECT_EQ(dialog.requests.last().asked.Flags, 0);
         EXPECT_EQ(dialog.requests.last().asked.Color, quint32(row.before));
@@ -210,10 +207,11 @@ TEST_F(Panel, ColourChoosersTakeTheChosenColourAndKeepItOnCancel) {
         EXPECT_EQ(row.value(core().settings()), row.before);
 
         dialog.answerColor(0x00336699);
-        click(row.image(*window));
+        click(find<ClickImage>(row.image));
         EXPECT_EQ(row.value(core().settings()), 0x00336699);
     }
-    EXPECT_EQ(window->Picture3->palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
+    EXPECT_EQ(find<QWidget>("Picture3")->palette().color(QPalette::Window),
+              QColor(0x99, 0x66, 0x33));
 }
 
 TEST_F(Panel, InactiveColourReadAsTextIsANumberAfterTheChooser) {
@@ -221,18 +219,18 @@ TEST_F(Panel, InactiveColourReadAsTextIsANumberAfterTheChooser) {
     writeFile("sonvela.ini", ".VnAvant\r\n14.25\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\n 255 \r\n"
                              "16777215\r\n0\r\n/v.avi\r\n");
     startPlayer();
-    ASSERT_TRUE(core().settings().inactivecolor.isText());
+    ASSERT_TRUE(core().settings().inactiveColor.isText());
     dialog.answerCancel();
-    click(window->Image11);
+    click(find<ClickImage>("Image11"));
     EXPECT_EQ(dialog.requests.last().asked.Color, 255u);
-    EXPECT_FALSE(core().settings().inactivecolor.isText());
-    EXPECT_EQ(core().settings().inactivecolor.value(), 255);
+    EXPECT_FALSE(core().settings().inactiveColor.isText());
+    EXPECT_EQ(core().settings().inactiveColor.value(), 255);
 }
 
-TEST_F(Panel, FontChooserSetsBothLinesAndCancelKeepsTheFontOfDong1) {
-    const QFont before = window->dong1->font();
+TEST_F(Panel, FontChooserSetsBothLinesAndCancelKeepsTheFontOfTheUpperLine) {
+    const QFont before = find<QLabel>("dong1")->font();
     dialog.answerCancel();
-    click(window->Image9);
+    click(find<ClickImage>("Image9"));
     ASSERT_EQ(dialog.requests.size(), 1);
     const CommonDialogProperties& asked = dialog.requests[0].asked;
     EXPECT_EQ(dialog.requests[0].kind, "font");
@@ -244,12 +242,12 @@ TEST_F(Panel, FontChooserSetsBothLinesAndCancelKeepsTheFontOfDong1) {
     EXPECT_TRUE(asked.FontBold);
     EXPECT_FALSE(asked.FontItalic || asked.FontUnderline || asked.FontStrikethru);
     EXPECT_FALSE(asked.CancelError);
-    EXPECT_EQ(window->dong1->font(), before);
-    EXPECT_EQ(window->dong2->font(), before);
+    EXPECT_EQ(find<QLabel>("dong1")->font(), before);
+    EXPECT_EQ(find<QLabel>("dong2")->font(), before);
 
     dialog.answerFont("DejaVu Serif", 30, false, true, true, true);
-    click(window->Image9);
-    for (const QLabel* line : {window->dong1, window->dong2}) {
+    click(find<ClickImage>("Image9"));
+    for (const QLabel* line : {find<QLabel>("dong1"), find<QLabel>("dong2")}) {
         EXPECT_EQ(line->font().family(), "DejaVu Serif");
         EXPECT_DOUBLE_EQ(line->font().pointSizeF(), 30);
         EXPECT_FALSE(line->font().bold());
@@ -264,7 +262,7 @@ TEST_F(Panel, FontChooserSetsBothLinesAndCancelKeepsTheFontOfDong1) {
 TEST_F(Panel, VideoChooserReplacesTheVideoAndKeepsItForTheSettings) {
     dialog.FileName = "/earlier/choice.avi";
     dialog.answerCancel();
-    click(window->Image13);
+    click(find<ClickImage>("Image13"));
     ASSERT_EQ(dialog.requests.size(), 1);
     const CommonDialogProperties& asked = dialog.requests[0].asked;
     EXPECT_EQ(dialog.requests[0].kind, "open");
@@ -275,32 +273,32 @@ TEST_F(Panel, VideoChooserReplacesTheVideoAndKeepsItForTheSettings) {
     EXPECT_EQ(asked.DialogTitle, "Select the source file ");
     EXPECT_TRUE(asked.FileName.isEmpty());
     EXPECT_FALSE(asked.CancelError);
-    const QString defaultVideo = core().settings().url2;
+    const QString defaultVideo = core().settings().backgroundVideo;
     EXPECT_EQ(video.URL(), defaultVideo);
 
     dialog.answerFile("/videos/sea.mp4");
-    click(window->Image13);
+    click(find<ClickImage>("Image13"));
     EXPECT_EQ(video.calls.last(), "URL=/videos/sea.mp4");
-    EXPECT_EQ(core().settings().url2, "/videos/sea.mp4");
+    EXPECT_EQ(core().settings().backgroundVideo, "/videos/sea.mp4");
     core().closeSequence();
     EXPECT_TRUE(readFile("sonvela.ini").endsWith("/videos/sea.mp4\r\n"));
 }
 
 TEST_F(Panel, AboutBoxShowsNameVersionAndPictureOnTop) {
     window->setPanelVisible(true);
-    click(window->Image8);
-    ASSERT_TRUE(window->frmAbout);
-    AboutWindow* about = window->frmAbout;
+    click(find<ClickImage>("Image8"));
+    ASSERT_TRUE(find<AboutWindow>("frmAbout"));
+    AboutWindow* about = find<AboutWindow>("frmAbout");
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), "About Sonvela Player");
     EXPECT_EQ(about->size(), Twips::size(8010, 4305));
-    EXPECT_EQ(about->lblTitle->text(), ".:: Sonvela Player ::.");
-    EXPECT_TRUE(about->lblVersion->text().contains("3.00-RD-220804"));
-    EXPECT_EQ(about->picIcon->pixmap().size(), QSize(200, 288));
+    EXPECT_EQ(about->findChild<QLabel*>("lblTitle")->text(), ".:: Sonvela Player ::.");
+    EXPECT_TRUE(about->findChild<QLabel*>("lblVersion")->text().contains("3.00-RD-220804"));
+    EXPECT_EQ(about->findChild<QLabel*>("picIcon")->pixmap().size(), QSize(200, 288));
     EXPECT_TRUE(about->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
-    click(window->Image8);
-    EXPECT_EQ(window->frmAbout, about);
+    click(find<ClickImage>("Image8"));
+    EXPECT_EQ(find<AboutWindow>("frmAbout"), about);
 }
 
 } // namespace

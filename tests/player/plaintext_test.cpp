@@ -20,7 +20,7 @@ TEST_F(PlainText, SongTextAndTitlesShowAsTyped) {
                                      "20 <a href=\"http://x\">link</a>", "25 <!DOCTYPE html>"};
     const QByteArray record = BuildSongRecord(title, author, lines);
     startPlayer(EscapeSongRecord(record) + "\r\n/music/x.mid\r\n");
-    ASSERT_EQ(core().tenbai(), title);
+    ASSERT_EQ(core().intake().title(), title);
 
     struct Shown {
         double position;
@@ -35,20 +35,21 @@ TEST_F(PlainText, SongTextAndTitlesShowAsTyped) {
     for (const Shown& s : shown) {
         music.setPosition(s.position);
         core().displayTick();
-        EXPECT_EQ(window->dong1->text(), s.upper);
-        EXPECT_EQ(window->dong2->text(), s.lower);
+        EXPECT_EQ(find<QLabel>("dong1")->text(), s.upper);
+        EXPECT_EQ(find<QLabel>("dong2")->text(), s.lower);
     }
-    EXPECT_EQ(window->Label1->text(), QString::fromLatin1(title));
-    EXPECT_EQ(window->tenbai->text(), QString::fromLatin1(title));
-    EXPECT_EQ(window->nguoilam->text(), QString::fromLatin1(author));
-    EXPECT_EQ(window->loi->item(2)->text(), "15 <font size=7 color=#ff00ff>big</font>");
+    EXPECT_EQ(find<QLabel>("Label1")->text(), QString::fromLatin1(title));
+    EXPECT_EQ(find<QLineEdit>("tenbai")->text(), QString::fromLatin1(title));
+    EXPECT_EQ(find<QLineEdit>("nguoilam")->text(), QString::fromLatin1(author));
+    EXPECT_EQ(find<QListWidget>("loi")->item(2)->text(),
+              "15 <font size=7 color=#ff00ff>big</font>");
     for (const QLabel* label : window->findChildren<QLabel*>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
 
     // The playlist lists the archived title as it is.
-    click(window->Image24);
-    ASSERT_TRUE(window->Form1);
-    EXPECT_FALSE(window->Form1->List1
+    click(find<ClickImage>("Image24"));
+    ASSERT_TRUE(find<PlaylistWindow>("Form1"));
+    EXPECT_FALSE(find<QListWidget>("List1")
                      ->findItems(QString::fromLatin1(title).replace('/', '_'), Qt::MatchExactly)
                      .isEmpty());
 }
@@ -59,8 +60,8 @@ TEST_F(PlainText, TheLongestDemoLineAt80PointsIsDrawnWholeAndSmaller) {
     font.setPointSize(80);
     core().setDisplayFont(font);
     const QString longest = QString::fromUtf8("Bao nhiêu thương nhớ ngập tràn trong tim mọc");
-    window->setLineText(PlayerView::Dong1, longest);
-    auto* label = qobject_cast<FittingLabel*>(window->dong1);
+    window->setLineText(PlayerView::Upper, longest);
+    auto* label = qobject_cast<FittingLabel*>(find<QLabel>("dong1"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), longest);
     EXPECT_EQ(label->font().pointSize(), 80); // the chosen font stays

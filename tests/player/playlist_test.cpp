@@ -17,22 +17,22 @@ protected:
         for (const auto& [name, bytes] : files)
             writeFile("sonvex/" + name, bytes);
         startPlayer();
-        click(window->Image24);
-        ASSERT_TRUE(window->Form1);
-        form = window->Form1;
+        click(find<ClickImage>("Image24"));
+        ASSERT_TRUE(find<PlaylistWindow>("Form1"));
+        form = find<PlaylistWindow>("Form1");
     }
 
     QStringList entries() const {
         QStringList names;
-        for (int row = 0; row < form->List1->count(); ++row)
-            names << form->List1->item(row)->text();
+        for (int row = 0; row < find<QListWidget>("List1")->count(); ++row)
+            names << find<QListWidget>("List1")->item(row)->text();
         return names;
     }
 
     void select(const QString& entry) {
-        const auto items = form->List1->findItems(entry, Qt::MatchExactly);
+        const auto items = find<QListWidget>("List1")->findItems(entry, Qt::MatchExactly);
         ASSERT_FALSE(items.isEmpty());
-        form->List1->setCurrentItem(items.first());
+        find<QListWidget>("List1")->setCurrentItem(items.first());
     }
 
     QStringList archive() const { return QDir(path("sonvex")).entryList(QDir::Files, QDir::Name); }
@@ -51,42 +51,42 @@ TEST_F(Playlist, OpensBesideThePlayerWithTheArchivedSongsInOrder) {
     EXPECT_EQ(form->windowTitle(), "Sonvela Playlist");
     EXPECT_EQ(form->pos(), window->pos() + QPoint(167, 167)); // + 2500 twips
     EXPECT_EQ(form->size(), Twips::size(4095, 3435));
-    EXPECT_EQ(form->Command1->text(), "Play");
-    EXPECT_EQ(form->Command2->text(), "Remove");
+    EXPECT_EQ(find<QPushButton>("Command1")->text(), "Play");
+    EXPECT_EQ(find<QPushButton>("Command2")->text(), "Remove");
     EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(core().Timer1.isActive());
+    EXPECT_TRUE(core().displayTimer.isActive());
 
     // Nothing is chosen yet: Play and Remove do nothing.
-    EXPECT_TRUE(form->List1->selectedItems().isEmpty());
+    EXPECT_TRUE(find<QListWidget>("List1")->selectedItems().isEmpty());
     music.calls.clear();
-    click(form->Command1);
-    click(form->Command2);
+    click(find<QPushButton>("Command1"));
+    click(find<QPushButton>("Command2"));
     EXPECT_TRUE(music.calls.isEmpty());
     EXPECT_EQ(entries().size(), 5);
 
     // Opened again while loaded: the same window, not filled again.
     writeFile("sonvex/later.dat", rain);
-    click(window->Image24);
-    EXPECT_EQ(window->Form1, form);
+    click(find<ClickImage>("Image24"));
+    EXPECT_EQ(find<PlaylistWindow>("Form1"), form);
     EXPECT_FALSE(entries().contains("later"));
 }
 
 TEST_F(Playlist, EmptyArchiveGivesAnEmptyListAndButtonsDoNothing) {
     openWith({});
     EXPECT_TRUE(entries().isEmpty());
-    core().setTimer1Enabled(false);
+    core().setDisplayTimerEnabled(false);
     music.calls.clear();
-    click(form->Command1);
-    click(form->Command2);
+    click(find<QPushButton>("Command1"));
+    click(find<QPushButton>("Command2"));
     EXPECT_TRUE(music.calls.isEmpty());
-    EXPECT_FALSE(core().Timer1.isActive());
+    EXPECT_FALSE(core().displayTimer.isActive());
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
 TEST_F(Playlist, PlayTakesTheArchivedSongWithoutTouchingTheDropFile) {
     openWith({{"Rain.dat", rain}, {"Snow.dat", snow}});
-    core().setTimer1Enabled(false);
+    core().setDisplayTimerEnabled(false);
     video.setPlayState(MediaPlayer::Stopped);
     video.calls.clear();
     int writes = 0;
@@ -96,43 +96,43 @@ TEST_F(Playlist, PlayTakesTheArchivedSongWithoutTouchingTheDropFile) {
         ++writes;
         return write(p, c);
     };
-    core().setFileOps(ops);
+    core().intake().setFileOps(ops);
 
     select("Rain");
-    click(form->Command1);
+    click(find<QPushButton>("Command1"));
     EXPECT_EQ(music.URL(), "/music/rain.mid");
-    EXPECT_TRUE(core().url1().isEmpty()); // Play does not keep url1
-    EXPECT_TRUE(core().Timer1.isActive());
-    EXPECT_EQ(core().tenbai(), "Rain");
-    EXPECT_EQ(window->Label1->text(), "Rain");
+    EXPECT_TRUE(core().intake().musicPath().isEmpty()); // Play does not keep the music path
+    EXPECT_TRUE(core().displayTimer.isActive());
+    EXPECT_EQ(core().intake().title(), "Rain");
+    EXPECT_EQ(find<QLabel>("Label1")->text(), "Rain");
     EXPECT_EQ(writes, 0); // the archive file is the song's own
     EXPECT_EQ(readFile("sonvex/Rain.dat"), rain);
     EXPECT_FALSE(QFile::exists(path("sonvela.dat")));
-    EXPECT_EQ(video.calls, QStringList({"URL=" + core().settings().url2}));
+    EXPECT_EQ(video.calls, QStringList({"URL=" + core().settings().backgroundVideo}));
 }
 
 TEST_F(Playlist, DoubleClickPlaysAsThePlayButtonDoes) {
     openWith({{"Snow.dat", snow}});
-    const QListWidgetItem* item = form->List1->item(0);
-    const QRect rect = form->List1->visualItemRect(item);
-    QTest::mouseClick(form->List1->viewport(), Qt::LeftButton, {}, rect.center());
-    QTest::mouseDClick(form->List1->viewport(), Qt::LeftButton, {}, rect.center());
+    const QListWidgetItem* item = find<QListWidget>("List1")->item(0);
+    const QRect rect = find<QListWidget>("List1")->visualItemRect(item);
+    QTest::mouseClick(find<QListWidget>("List1")->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(find<QListWidget>("List1")->viewport(), Qt::LeftButton, {}, rect.center());
     EXPECT_EQ(music.URL(), "/music/snow.mid");
-    EXPECT_EQ(core().tenbai(), "Snow");
+    EXPECT_EQ(core().intake().title(), "Snow");
 }
 
 TEST_F(Playlist, AWaitingDropFileSurvivesPlayAndIsTakenByTheNextPoll) {
     openWith({{"Rain.dat", rain}});
     writeFile("sonvela.dat", snow);
     select("Rain");
-    click(form->Command1);
+    click(find<QPushButton>("Command1"));
     EXPECT_EQ(music.URL(), "/music/rain.mid");
     EXPECT_EQ(readFile("sonvela.dat"), snow);
     EXPECT_EQ(readFile("sonvex/Rain.dat"), rain);
 
-    core().pollIntake();
+    core().intake().poll();
     EXPECT_EQ(music.URL(), "/music/snow.mid");
-    EXPECT_EQ(core().tenbai(), "Snow");
+    EXPECT_EQ(core().intake().title(), "Snow");
     EXPECT_FALSE(QFile::exists(path("sonvela.dat")));
     EXPECT_EQ(archive(), QStringList({"Rain.dat", "Snow.dat"}));
 }
@@ -140,7 +140,7 @@ TEST_F(Playlist, AWaitingDropFileSurvivesPlayAndIsTakenByTheNextPoll) {
 TEST_F(Playlist, ASongUnderAnotherTitleIsArchivedUnderItsTitleToo) {
     openWith({{"old name.dat", rain}});
     select("old name");
-    click(form->Command1);
+    click(find<QPushButton>("Command1"));
     EXPECT_EQ(archive(), QStringList({"Rain.dat", "old name.dat"}));
     EXPECT_EQ(readFile("sonvex/Rain.dat"), rain);
 }
@@ -153,11 +153,11 @@ TEST_F(Playlist, MissingEntryStopsTheDisplayAndTheMusic) {
     ASSERT_TRUE(QFile::remove(path("sonvex/Rain.dat")));
     for (const QString entry : {"deep", "Rain"}) {
         SCOPED_TRACE(entry.toStdString());
-        core().setTimer1Enabled(true);
+        core().setDisplayTimerEnabled(true);
         music.setURL("/music/old.mid");
         select(entry);
-        click(form->Command1);
-        EXPECT_FALSE(core().Timer1.isActive());
+        click(find<QPushButton>("Command1"));
+        EXPECT_FALSE(core().displayTimer.isActive());
         EXPECT_EQ(music.calls.last(), "URL=");
         EXPECT_FALSE(QFile::exists(path("sonvela.dat")));
     }
@@ -167,22 +167,22 @@ TEST_F(Playlist, RejectedRecordShowsTheErrorAndIsNotArchivedAgain) {
     const QByteArray bad = "svl10|Bad|Record|5 </Title>|%\r\n/music/bad.mid\r\n";
     openWith({{"bad.dat", bad}});
     select("bad");
-    click(form->Command1);
+    click(find<QPushButton>("Command1"));
     EXPECT_EQ(music.URL(), "/music/bad.mid");
-    EXPECT_FALSE(core().Timer1.isActive());
-    EXPECT_EQ(window->dong1->text(), "Error while reading lyric data !");
-    EXPECT_EQ(window->dong2->text(), "Please verify your HTML code...");
+    EXPECT_FALSE(core().displayTimer.isActive());
+    EXPECT_EQ(find<QLabel>("dong1")->text(), "Error while reading lyric data !");
+    EXPECT_EQ(find<QLabel>("dong2")->text(), "Please verify your HTML code...");
     EXPECT_EQ(archive(), QStringList({"bad.dat"}));
 }
 
 TEST_F(Playlist, RemoveDeletesTheFileAndTheEntry) {
     openWith({{"Rain.dat", rain}, {"Snow.dat", snow}});
     select("Rain");
-    click(form->Command2);
+    click(find<QPushButton>("Command2"));
     EXPECT_EQ(entries(), QStringList({"Snow"}));
     EXPECT_EQ(archive(), QStringList({"Snow.dat"}));
     EXPECT_TRUE(boxes.shown.isEmpty());
-    EXPECT_EQ(form->List1->selectedItems().size(), 0);
+    EXPECT_EQ(find<QListWidget>("List1")->selectedItems().size(), 0);
 }
 
 TEST_F(Playlist, RemoveThatCannotDeleteKeepsTheEntryAndTellsTheUser) {
@@ -195,7 +195,7 @@ TEST_F(Playlist, RemoveThatCannotDeleteKeepsTheEntryAndTellsTheUser) {
         SCOPED_TRACE(entry.toStdString());
         boxes.shown.clear();
         select(entry);
-        click(form->Command2);
+        click(find<QPushButton>("Command2"));
         EXPECT_EQ(entries(), QStringList({"deep", "Rain"}));
         ASSERT_EQ(boxes.shown.size(), 1);
         EXPECT_EQ(boxes.shown[0].kind, "warning");
@@ -211,21 +211,21 @@ TEST_F(Playlist, TitlesHoldingPatternCharactersArchivePlayAndRemove) {
     startPlayer();
     for (const QByteArray& title : titles) {
         writeFile("sonvela.dat", dropFile(title, "/music/" + title + ".mid"));
-        core().pollIntake();
+        core().intake().poll();
     }
-    click(window->Image24);
-    ASSERT_TRUE(window->Form1);
-    form = window->Form1;
+    click(find<ClickImage>("Image24"));
+    ASSERT_TRUE(find<PlaylistWindow>("Form1"));
+    form = find<PlaylistWindow>("Form1");
     EXPECT_EQ(entries(), QStringList({"50% off", "A*[b]", "a]b[", "Why? [live]"}));
     for (const QByteArray& title : titles) {
         SCOPED_TRACE(title.toStdString());
-        core().setTimer1Enabled(false);
+        core().setDisplayTimerEnabled(false);
         select(QString::fromLatin1(title));
-        click(form->Command1);
+        click(find<QPushButton>("Command1"));
         EXPECT_EQ(music.URL(), "/music/" + QString::fromLatin1(title) + ".mid");
-        EXPECT_EQ(core().tenbai(), title);
-        EXPECT_TRUE(core().Timer1.isActive());
-        click(form->Command2);
+        EXPECT_EQ(core().intake().title(), title);
+        EXPECT_TRUE(core().displayTimer.isActive());
+        click(find<QPushButton>("Command2"));
         EXPECT_FALSE(entries().contains(QString::fromLatin1(title)));
         EXPECT_FALSE(QFile::exists(path("sonvex/" + QString::fromLatin1(title) + ".dat")));
     }
@@ -248,7 +248,7 @@ TEST_F(Playlist, LinksInTheArchiveAreNeitherListedNorFollowed) {
     EXPECT_EQ(entries(), QStringList({"Snow"}));
 
     // A linked archive folder lists nothing and plays nothing from outside.
-    window->Form1->close();
+    find<PlaylistWindow>("Form1")->close();
     window.reset();
     ASSERT_TRUE(QDir(path("sonvex")).removeRecursively());
     ASSERT_TRUE(QFile::link(outside.path(), path("sonvex")));

@@ -24,27 +24,27 @@ public:
     }
     void setLineFont(const QFont& f) override { font = f; }
     void setTextBackground(qint32 color) override { textBackground = color; }
-    void setSongTitle(const QString& text) override { label1 = text; }
-    void setTimeText(const QString& text) override { label3 = text; }
+    void setSongTitle(const QString& text) override { songTitle = text; }
+    void setTimeText(const QString& text) override { timeText = text; }
     void setLevelWidth(int twips) override { levelWidth = twips; }
     void setAnimationFrame(int index) override { frames << index; }
     void setSongData(const QByteArray& title, const QByteArray& author,
                      const QList<QByteArray>& songLines) override {
-        tenbai = title;
-        nguoilam = author;
-        loi = songLines;
+        hiddenTitle = title;
+        hiddenAuthor = author;
+        hiddenLines = songLines;
     }
     void showNotice(const QString& text) override { notices << text; }
 
     Label lines[2];
     QFont font;
     qint32 textBackground = -1;
-    QString label1;
-    QString label3;
+    QString songTitle;
+    QString timeText;
     int levelWidth = -1;
     QList<int> frames;
-    QByteArray tenbai;
-    QByteArray nguoilam;
-    QList<QByteArray> loi;
+    QByteArray hiddenTitle;
+    QByteArray hiddenAuthor;
+    QList<QByteArray> hiddenLines;
     QStringList notices;
 };

@@ -17,11 +17,11 @@ TEST(PlayerSettingsRead, InstallerAndPlayerFormsGiveTheSameSettings) {
         EXPECT_FLOAT_EQ(s.fontSize, 14.25f);
         EXPECT_TRUE(s.bold);
         EXPECT_FALSE(s.italic || s.underline || s.strikethrough);
-        EXPECT_TRUE(s.inactivecolor.isText());
-        EXPECT_EQ(s.inactivecolor.value(), 49152);
-        EXPECT_EQ(s.activecolor, 16777215);
+        EXPECT_TRUE(s.inactiveColor.isText());
+        EXPECT_EQ(s.inactiveColor.value(), 49152);
+        EXPECT_EQ(s.activeColor, 16777215);
         EXPECT_EQ(s.textBackground, qint32(0x80000012));
-        EXPECT_EQ(s.url2, "C:\\Sonvela\\sonvela.wav");
+        EXPECT_EQ(s.backgroundVideo, "C:\\Sonvela\\sonvela.wav");
     }
 }
 
@@ -30,11 +30,11 @@ TEST(PlayerSettingsRead, MissingFileGivesDefaults) {
     EXPECT_EQ(s.fontName, ".VnAvant");
     EXPECT_FLOAT_EQ(s.fontSize, 14.25f);
     EXPECT_TRUE(s.bold);
-    EXPECT_FALSE(s.inactivecolor.isText());
-    EXPECT_EQ(s.inactivecolor.value(), 49152);
-    EXPECT_EQ(s.activecolor, 16777215);
+    EXPECT_FALSE(s.inactiveColor.isText());
+    EXPECT_EQ(s.inactiveColor.value(), 49152);
+    EXPECT_EQ(s.activeColor, 16777215);
     EXPECT_EQ(s.textBackground, 0);
-    EXPECT_EQ(s.url2, "/prog/sonvela.wav");
+    EXPECT_EQ(s.backgroundVideo, "/prog/sonvela.wav");
 }
 
 // One line replaced in the installer's file; the value read from it.
@@ -60,14 +60,14 @@ TEST(PlayerSettingsRead, EachLineReadsItsFormsOrTakesItsDefault) {
         {6, "", [](auto& s) { return !s.strikethrough; }, "empty: default"},
         {7, "green",
          [](auto& s) {
-             return s.inactivecolor.isText() && s.inactivecolor.text() == "green" &&
-                    s.inactivecolor.value() == 49152;
+             return s.inactiveColor.isText() && s.inactiveColor.text() == "green" &&
+                    s.inactiveColor.value() == 49152;
          },
          "no number: text kept, default colour"},
-        {7, " 255 ", [](auto& s) { return s.inactivecolor.value() == 255; }, "number form"},
-        {8, "12x", [](auto& s) { return s.activecolor == 16777215; }, "no number: default"},
-        {8, "4294967295", [](auto& s) { return s.activecolor == 16777215; }, "past 32 bits"},
-        {8, "254.5", [](auto& s) { return s.activecolor == 254; }, "half to even"},
+        {7, " 255 ", [](auto& s) { return s.inactiveColor.value() == 255; }, "number form"},
+        {8, "12x", [](auto& s) { return s.activeColor == 16777215; }, "no number: default"},
+        {8, "4294967295", [](auto& s) { return s.activeColor == 16777215; }, "past 32 bits"},
+        {8, "254.5", [](auto& s) { return s.activeColor == 254; }, "half to even"},
         {9, " 65280 ", [](auto& s) { return s.textBackground == 65280; }, "number form"},
     };
     for (const LineCase& c : cases) {
@@ -83,10 +83,10 @@ TEST(PlayerSettingsRead, ShortFileKeepsWhatItHasAndDefaultsTheRest) {
     EXPECT_EQ(s.fontName, "Arial");
     EXPECT_FLOAT_EQ(s.fontSize, 20.f);
     EXPECT_FALSE(s.bold);
-    EXPECT_EQ(s.inactivecolor.value(), 49152);
-    EXPECT_EQ(s.activecolor, 16777215);
+    EXPECT_EQ(s.inactiveColor.value(), 49152);
+    EXPECT_EQ(s.activeColor, 16777215);
     EXPECT_EQ(s.textBackground, 0);
-    EXPECT_EQ(s.url2, "/prog/sonvela.wav");
+    EXPECT_EQ(s.backgroundVideo, "/prog/sonvela.wav");
 }
 
 // The end of the last line is no further, empty line: what a file lacks
@@ -97,7 +97,7 @@ TEST(PlayerSettingsRead, TheLastLineEndAddsNoEmptyLine) {
     const struct {
         QByteArray content;
         QString fontName;
-        QString url2;
+        QString backgroundVideo;
     } cases[] = {
         {"", ".VnAvant", "/prog/sonvela.wav"},     {"\r\n", "", "/prog/sonvela.wav"},
         {"Arial\n", "Arial", "/prog/sonvela.wav"}, {nineLines, ".VnAvant", "/prog/sonvela.wav"},
@@ -106,7 +106,7 @@ TEST(PlayerSettingsRead, TheLastLineEndAddsNoEmptyLine) {
     for (const auto& c : cases) {
         const PlayerSettings s = ParsePlayerSettings(c.content, "/prog", QLocale::c());
         EXPECT_EQ(s.fontName, c.fontName) << c.content.toStdString();
-        EXPECT_EQ(s.url2, c.url2) << c.content.toStdString();
+        EXPECT_EQ(s.backgroundVideo, c.backgroundVideo) << c.content.toStdString();
     }
 }
 
@@ -229,7 +229,7 @@ TEST_F(PlayerSettingsFile, MarkerCopiesTheSettingsAndGoesAtClose) {
     EXPECT_FALSE(QFile::exists(path("sonvela.tmp")));
     EXPECT_EQ(music.calls.last(), "close");
     EXPECT_EQ(video.calls.last(), "close");
-    EXPECT_FALSE(core->Timer3.isActive());
+    EXPECT_FALSE(core->dropPollTimer.isActive());
 }
 
 TEST_F(PlayerSettingsFile, UnwritableSettingsFileDoesNotStopTheClose) {

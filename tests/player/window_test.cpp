@@ -3,6 +3,7 @@
 #include "player/clickimage.h"
 #include "player/mainwindow.h"
 #include "songdata/songrecord.h"
+#include "windowfixture.h"
 
 #include <QFile>
 #include <QLabel>
@@ -30,6 +31,10 @@ protected:
         window->show();
     }
 
+    template <class W = QWidget> W* find(const char* name) const {
+        return FindControl<W>(*window, name);
+    }
+
     QColor textColor(const QLabel* label) const {
         return label->palette().color(QPalette::WindowText);
     }
@@ -43,46 +48,47 @@ protected:
 TEST_F(Window, HasTheDesignedSizesInPixels) {
     EXPECT_EQ(window->objectName(), "main");
     EXPECT_EQ(window->size(), QSize(650, 567)); // 9750 x 8505 twips
-    EXPECT_EQ(window->Picture1->geometry(), QRect(40, 32, 569, 489));
-    EXPECT_EQ(window->Picture4->geometry(), QRect(0, 0, 569, 409));
-    EXPECT_EQ(window->Picture3->geometry(), QRect(0, 408, 569, 60));
-    EXPECT_EQ(window->dong2->geometry(), QRect(0, 27, 569, 25));
-    EXPECT_EQ(window->Picture8->size(), QSize(113, 57));
-    EXPECT_EQ(window->nhay.size(), 5);
+    EXPECT_EQ(find<QWidget>("Picture1")->geometry(), QRect(40, 32, 569, 489));
+    EXPECT_EQ(find<QWidget>("Picture4")->geometry(), QRect(0, 0, 569, 409));
+    EXPECT_EQ(find<QWidget>("Picture3")->geometry(), QRect(0, 408, 569, 60));
+    EXPECT_EQ(find<QLabel>("dong2")->geometry(), QRect(0, 27, 569, 25));
+    EXPECT_EQ(find<QLabel>("Picture8")->size(), QSize(113, 57));
+    EXPECT_EQ(window->animationFrames().size(), 5);
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(window->Image2->toolTip(), "Close Sonvela Player");
+    EXPECT_EQ(find<ClickImage>("Image2")->toolTip(), "Close Sonvela Player");
 }
 
 TEST_F(Window, LabelsShowTheSongInItsColours) {
-    EXPECT_EQ(window->Label1->text(), QStringLiteral("Câu hát"));
-    EXPECT_EQ(window->tenbai->text(), QStringLiteral("Câu hát"));
-    EXPECT_EQ(window->loi->count(), 3);
-    EXPECT_FALSE(window->tenbai->isVisible());
-    EXPECT_EQ(window->Picture7->width(), 275 / 15);
+    EXPECT_EQ(find<QLabel>("Label1")->text(), QStringLiteral("Câu hát"));
+    EXPECT_EQ(find<QLineEdit>("tenbai")->text(), QStringLiteral("Câu hát"));
+    EXPECT_EQ(find<QListWidget>("loi")->count(), 3);
+    EXPECT_FALSE(find<QLineEdit>("tenbai")->isVisible());
+    EXPECT_EQ(find<QWidget>("Picture7")->width(), 275 / 15);
 
     music.setPosition(1);
     window->core().displayTick();
-    EXPECT_EQ(window->dong1->text(), QStringLiteral("Câu hát"));
-    EXPECT_EQ(window->dong2->text(), "Me");
-    EXPECT_EQ(textColor(window->dong2), QColor(255, 255, 128));
+    EXPECT_EQ(find<QLabel>("dong1")->text(), QStringLiteral("Câu hát"));
+    EXPECT_EQ(find<QLabel>("dong2")->text(), "Me");
+    EXPECT_EQ(textColor(find<QLabel>("dong2")), QColor(255, 255, 128));
 
     music.setPosition(12);
     window->core().displayTick();
-    EXPECT_EQ(window->dong1->text(), "Line one");
-    EXPECT_EQ(textColor(window->dong1), QColor(255, 255, 255));
-    EXPECT_EQ(window->dong2->text(), "Line two");
-    EXPECT_EQ(textColor(window->dong2), QColor(0, 192, 0));
-    EXPECT_EQ(window->Label3->text(), "00:12");
+    EXPECT_EQ(find<QLabel>("dong1")->text(), "Line one");
+    EXPECT_EQ(textColor(find<QLabel>("dong1")), QColor(255, 255, 255));
+    EXPECT_EQ(find<QLabel>("dong2")->text(), "Line two");
+    EXPECT_EQ(textColor(find<QLabel>("dong2")), QColor(0, 192, 0));
+    EXPECT_EQ(find<QLabel>("Label3")->text(), "00:12");
 }
 
 TEST_F(Window, CloseImageClosesOnReleaseOfAnyButtonAnywhere) {
     QSignalSpy closed(window.get(), &MainWindow::closed);
-    const QImage before = window->Image2->pixmap().toImage();
-    QTest::mousePress(window->Image2, Qt::RightButton);
-    EXPECT_EQ(window->Image2->pixmap().toImage(), window->Image3->pixmap().toImage());
-    EXPECT_NE(window->Image2->pixmap().toImage(), before);
+    auto* closeImage = find<ClickImage>("Image2");
+    const QImage before = closeImage->pixmap().toImage();
+    QTest::mousePress(closeImage, Qt::RightButton);
+    EXPECT_EQ(closeImage->pixmap().toImage(), find<QLabel>("Image3")->pixmap().toImage());
+    EXPECT_NE(closeImage->pixmap().toImage(), before);
     EXPECT_EQ(closed.count(), 0);
-    QTest::mouseRelease(window->Image2, Qt::RightButton, {}, QPoint(-200, 300));
+    QTest::mouseRelease(closeImage, Qt::RightButton, {}, QPoint(-200, 300));
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(QFile::exists(dir.filePath("sonvela.ini")));
     EXPECT_FALSE(QFile::exists(dir.filePath("sonvela.tmp")));

@@ -7,6 +7,7 @@
 #include "player/mainwindow.h"
 #include "songdata/songrecord.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,24 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+
+// A control of the player's window, or one of its own windows (the playlist,
+// the about box) or their controls, by its design name; null when there is
+// none.
+template <class W = QWidget> W* FindControl(const QWidget& window, const char* name) {
+    const QLatin1String objectName(name);
+    if (W* child = window.findChild<W*>(objectName))
+        return child;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == objectName)
+            if (W* found = qobject_cast<W*>(top))
+                return found;
+        if (top != &window)
+            if (W* child = top->findChild<W*>(objectName))
+                return child;
+    }
+    return nullptr;
+}
 
 // The player's window on a temporary program folder, offscreen, with media
 // test doubles and scripted dialogs and message boxes.
@@ -57,6 +76,11 @@ protected:
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
     PlayerCore& core() { return window->core(); }
+
+    // A control of the window by its design name.
+    template <class W = QWidget> W* find(const char* name) const {
+        return FindControl<W>(*window, name);
+    }
 
     QTemporaryDir dir;
     FakeMediaPlayer music;

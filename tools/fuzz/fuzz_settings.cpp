@@ -13,9 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (again.fontName != first.fontName || again.fontSize != first.fontSize ||
             again.bold != first.bold || again.italic != first.italic ||
             again.underline != first.underline || again.strikethrough != first.strikethrough ||
-            again.inactivecolor.value() != first.inactivecolor.value() ||
-            again.activecolor != first.activecolor ||
-            again.textBackground != first.textBackground || again.url2 != first.url2)
+            again.inactiveColor.value() != first.inactiveColor.value() ||
+            again.activeColor != first.activeColor ||
+            again.textBackground != first.textBackground ||
+            again.backgroundVideo != first.backgroundVideo)
             std::abort();
     }
     return 0;
