@@ -5,14 +5,28 @@
 
 #include <algorithm>
 
-bool cochu(const QString& s) {
-    return std::any_of(s.begin(), s.end(),
-                       [](QChar c) { return c.unicode() < 46 || c.unicode() > 57; });
+namespace {
+
+bool IsNonTimeCharacter(QChar c) {
+    return c.unicode() < 46 || c.unicode() > 57;
+}
+
+} // namespace
+
+bool HoldsNonTimeCharacter(const QString& s) {
+    return std::any_of(s.begin(), s.end(), IsNonTimeCharacter);
+}
+
+QString WithoutFirstNonTimeCharacter(QString s) {
+    const auto found = std::find_if(s.begin(), s.end(), IsNonTimeCharacter);
+    if (found != s.end())
+        s.remove(found - s.begin(), 1);
+    return s;
 }
 
 QString KeyTimeText(const QByteArray& time, const QLocale& locale) {
     const QString text = Tcvn3::toUnicode(time);
-    if (!cochu(text))
+    if (!HoldsNonTimeCharacter(text))
         return text;
     const std::optional<double> value = ReadNumber(time, locale);
     if (!value || *value < 0)

@@ -6,7 +6,10 @@
 
 // True when `s` holds a character other than ".", "/" and "0" to "9"
 // (codes 46 to 57); false for the empty text.
-bool cochu(const QString& s);
+bool HoldsNonTimeCharacter(const QString& s);
+
+// `s` without its first character outside that set.
+QString WithoutFirstNonTimeCharacter(QString s);
 
 // The key time field's text for a line's time part. A time that reads as a
 // number but holds characters the field refuses (a decimal comma, an

@@ -1,7 +1,7 @@
 #include "common/dialogs/qtcommondialog.h"
 #include "common/dialogs/qtmessageboxes.h"
 #include "common/platform.h"
-#include "maker/form1.h"
+#include "maker/editorwindow.h"
 #include "media/qtmediaplayer.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     QtMediaPlayer player(true);
     QtCommonDialog cd;
     QtMessageBoxes boxes;
-    Form1 form(player, cd, boxes, Platform::programFolder());
+    EditorWindow form(player, cd, boxes, Platform::programFolder());
     cd.setOwner(&form);
     boxes.setOwner(&form);
     form.show();

@@ -1,6 +1,7 @@
 #include "maker/songeditor.h"
 
 #include "common/dialogs/commondialog.h"
+#include "common/dialogs/fontselect.h"
 #include "common/dialogs/messageboxes.h"
 #include "maker/songfile.h"
 #include "media/mediaplayer.h"
@@ -11,23 +12,23 @@
 const QByteArray SongEditor::kTitleLine = QByteArrayLiteral("5.000000 </Title>");
 const QByteArray SongEditor::kInsertedLine = QByteArrayLiteral("0 Addtional lyric line");
 
-SongEditor::SongEditor(MediaPlayer& player, CommonDialog& cd, MessageBoxes& boxes, QObject* parent)
-    : QObject(parent), m_player(player), m_cd(cd), m_boxes(boxes) {
-    newSong();
+SongEditor::SongEditor(MediaPlayer& player, CommonDialog& cd, MessageBoxes& boxes, EditorView& view)
+    : m_player(player), m_cd(cd), m_boxes(boxes), m_view(view) {
+    m_lineList.setLines({kTitleLine});
 }
 
 void SongEditor::setTitle(const QByteArray& title) {
     if (title == m_title)
         return;
     m_title = title;
-    emit titleChanged();
+    m_view.showTitle(m_title);
 }
 
 void SongEditor::setAuthor(const QByteArray& author) {
     if (author == m_author)
         return;
     m_author = author;
-    emit authorChanged();
+    m_view.showAuthor(m_author);
 }
 
 void SongEditor::setLocale(const QLocale& locale) {
@@ -36,49 +37,62 @@ void SongEditor::setLocale(const QLocale& locale) {
 }
 
 void SongEditor::setSelected(int index) {
-    if (index < -1 || index >= m_loi.count())
+    if (index < -1 || index >= m_lineList.count())
         index = -1;
     if (index == m_selected)
         return;
     m_selected = index;
-    emit selectionChanged(index);
+    m_view.showSelection(index);
 }
 
 void SongEditor::newSong() {
     setSelected(-1);
-    m_loi.setLines({kTitleLine});
+    m_lineList.setLines({kTitleLine});
     setTitle({});
     setAuthor({});
 }
 
+void SongEditor::newFile() {
+    m_player.setURL(QString());
+    newSong();
+    m_view.resetControls();
+    m_view.showMusic();
+    refreshPreview();
+}
+
 void SongEditor::stamp(const QByteArray& lyric) {
     const QString time = FormatNumber(m_player.currentPosition(), m_locale);
-    m_loi.append(Tcvn3::fromUnicode(time) + ' ' + lyric);
+    m_lineList.append(Tcvn3::fromUnicode(time) + ' ' + lyric);
 }
 
 void SongEditor::insertLine() {
-    const int s = m_selected;
+    const int selected = m_selected;
     if (!hasSelectedLine())
         return;
-    m_loi.insertAt(s + 1, kInsertedLine);
-    setSelected(s + 1);
+    m_lineList.insertAt(selected + 1, kInsertedLine);
+    setSelected(selected + 1);
 }
 
 void SongEditor::deleteLine() {
-    const int s = m_selected;
-    if (s == 0 || !hasSelectedLine())
+    const int selected = m_selected;
+    if (selected == 0 || !hasSelectedLine())
         return;
     setSelected(-1);
-    m_loi.removeAt(s);
+    m_lineList.removeAt(selected);
+}
+
+void SongEditor::editLine() {
+    if (hasSelectedLine())
+        m_view.showEditLineDialog();
 }
 
 void SongEditor::updateSelectedLine(const QByteArray& line) {
-    const int a = m_selected;
+    const int selected = m_selected;
     if (!hasSelectedLine())
         return;
     setSelected(-1);
-    m_loi.removeAt(a);
-    m_loi.insertAt(a, line);
+    m_lineList.removeAt(selected);
+    m_lineList.insertAt(selected, line);
 }
 
 void SongEditor::importMusic() {
@@ -87,7 +101,12 @@ void SongEditor::importMusic() {
                        QStringLiteral("Select the source file "));
     m_cd.ShowOpen();
     m_player.setURL(m_cd.FileName);
-    m_bainhac = m_cd.FileName;
+    m_musicPath = m_cd.FileName;
+    m_view.showMusic();
+}
+
+void SongEditor::selectFont() {
+    m_view.setPreviewFont(FontSelect(m_cd, m_view.previewFont()));
 }
 
 void SongEditor::applySaveDefaults() {
@@ -99,12 +118,11 @@ void SongEditor::applySaveDefaults() {
 
 void SongEditor::save() {
     applySaveDefaults();
-    const QByteArray record = BuildSongRecord(m_title, m_author, m_loi.lines());
+    const QByteArray record = BuildSongRecord(m_title, m_author, m_lineList.lines());
     QString filename;
-    if (SaveTextControl(record, m_cd, filename))
-        m_boxes.information(QStringLiteral("Your song has been saved to file ") + filename);
-    else if (!filename.isEmpty())
-        m_boxes.warning(QStringLiteral("Your song could not be saved to file ") + filename);
+    const bool written = SaveSongFile(record, m_cd, filename);
+    if (!filename.isEmpty())
+        ReportSaved(m_boxes, filename, written);
 }
 
 void SongEditor::open() {
@@ -115,14 +133,14 @@ void SongEditor::open() {
     if (filename.isEmpty())
         return;
 
-    const std::optional<QByteArray> s = ReadTextFileContents(filename);
-    if (!s) {
+    const std::optional<QByteArray> content = ReadSongFile(filename);
+    if (!content) {
         m_boxes.warning(QStringLiteral("The file ") + filename +
                         QStringLiteral(" cannot be read; the song was not opened."));
         return;
     }
     const SongRecord song =
-        CheckSongRecord(*s) ? ParseSongRecord(*s) : SongRecord{{}, {}, {}, false};
+        CheckSongRecord(*content) ? ParseSongRecord(*content) : SongRecord{{}, {}, {}, false};
     if (!song.wellFormed) {
         m_boxes.plain(QStringLiteral("Invalid Sonvela file format"));
         return;
@@ -130,17 +148,26 @@ void SongEditor::open() {
     setSelected(-1);
     setTitle(song.title);
     setAuthor(song.author);
-    m_loi.setLines(song.lines);
+    m_lineList.setLines(song.lines);
 }
 
 int SongEditor::currentLine(double position) const {
-    if (!m_times || m_timesRevision != m_loi.revision()) {
-        m_times.emplace(m_loi.lines(), m_locale);
-        m_timesRevision = m_loi.revision();
+    if (!m_times || m_timesRevision != m_lineList.revision()) {
+        m_times.emplace(m_lineList.lines(), m_locale);
+        m_timesRevision = m_lineList.revision();
     }
     return m_times->current(position);
 }
 
 DisplayedLines SongEditor::preview(double position) const {
-    return DisplayFor(currentLine(position), m_title, m_author, m_loi.lines(), kPreviewColours);
+    return DisplayFor(currentLine(position), m_title, m_author, m_lineList.lines(),
+                      kPreviewColours);
+}
+
+void SongEditor::refreshPreview() {
+    const double position = m_player.currentPosition();
+    m_view.showPosition(FormatNumber(position, m_locale));
+    const DisplayedLines lines = preview(position);
+    m_view.showPreviewLine(EditorView::Dong1, Tcvn3::toUnicode(lines.upper), lines.upperColour);
+    m_view.showPreviewLine(EditorView::Dong2, Tcvn3::toUnicode(lines.lower), lines.lowerColour);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maker/editorview.h"
 #include "maker/lyriclistmodel.h"
 #include "maker/preview.h"
 #include "songdata/linetimes.h"
@@ -7,7 +8,6 @@
 #include <QByteArray>
 #include <QDate>
 #include <QLocale>
-#include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -17,33 +17,34 @@ class MediaPlayer;
 class MessageBoxes;
 
 // The song being made in the timing editor and the commands on it:
-// stamping, the list commands, music import, save and open. Texts are
-// TCVN3 bytes. The window shows this state and forwards the user's
-// commands; the edit-line dialog edits one line through it.
-class SongEditor : public QObject {
-    Q_OBJECT
+// stamping, the list commands, music import, the preview, save and open.
+// Texts are TCVN3 bytes. The window forwards the user's commands and shows
+// what the editor hands its view; the edit-line dialog edits one line
+// through it.
+class SongEditor {
 public:
     static const QByteArray kTitleLine;
     static const QByteArray kInsertedLine;
 
-    SongEditor(MediaPlayer& player, CommonDialog& cd, MessageBoxes& boxes,
-               QObject* parent = nullptr);
+    // Starts with the title line alone; the view is not called before the
+    // first command.
+    SongEditor(MediaPlayer& player, CommonDialog& cd, MessageBoxes& boxes, EditorView& view);
 
     QByteArray title() const { return m_title; }
     void setTitle(const QByteArray& title);
     QByteArray author() const { return m_author; }
     void setAuthor(const QByteArray& author);
-    LyricListModel& loi() { return m_loi; }
-    const LyricListModel& loi() const { return m_loi; }
+    LyricListModel& lineList() { return m_lineList; }
+    const LyricListModel& lineList() const { return m_lineList; }
     // Selected index of `loi`, -1 for none.
     int selected() const { return m_selected; }
     void setSelected(int index);
     // Path of the last imported music file.
-    QString bainhac() const { return m_bainhac; }
+    QString musicPath() const { return m_musicPath; }
 
     MediaPlayer& player() { return m_player; }
-    CommonDialog& cd() { return m_cd; }
-    MessageBoxes& boxes() { return m_boxes; }
+    CommonDialog& dialog() { return m_cd; }
+    MessageBoxes& messageBoxes() { return m_boxes; }
 
     // Regional format for numbers and dates, and today's date.
     QLocale locale() const { return m_locale; }
@@ -53,17 +54,24 @@ public:
     // Window load: the title line alone, empty title and author, nothing
     // selected. The music path is kept.
     void newSong();
+    // "Create new file": the player emptied, the window's load again and
+    // the controls in their design state. The music path is kept.
+    void newFile();
     // Appends the playing position, a blank and `lyric`.
     void stamp(const QByteArray& lyric);
     // Puts "0 Addtional lyric line" after the selected line and selects it.
     void insertLine();
     // Removes the selected line; never line 0.
     void deleteLine();
-    bool hasSelectedLine() const { return m_selected >= 0 && m_selected < m_loi.count(); }
+    bool hasSelectedLine() const { return m_selected >= 0 && m_selected < m_lineList.count(); }
+    // Opens the edit-line dialog when a line is selected.
+    void editLine();
     // The edit-line dialog's Update: the selected line becomes `line`, in
     // place, and nothing stays selected. Without a selection nothing changes.
     void updateSelectedLine(const QByteArray& line);
     void importMusic();
+    // The font dialog for the preview, started from its font.
+    void selectFont();
     // Default title and author line into empty boxes.
     void applySaveDefaults();
     void save();
@@ -74,21 +82,20 @@ public:
     // change of the lines.
     int currentLine(double position) const;
     DisplayedLines preview(double position) const;
-
-signals:
-    void titleChanged();
-    void authorChanged();
-    void selectionChanged(int index);
+    // One tick of the preview timer: the playing position and the preview
+    // lines for it.
+    void refreshPreview();
 
 private:
     MediaPlayer& m_player;
     CommonDialog& m_cd;
     MessageBoxes& m_boxes;
-    LyricListModel m_loi;
+    EditorView& m_view;
+    LyricListModel m_lineList;
     QByteArray m_title;
     QByteArray m_author;
     int m_selected = -1;
-    QString m_bainhac;
+    QString m_musicPath;
     QLocale m_locale;
     mutable std::optional<LineTimes> m_times;
     mutable quint64 m_timesRevision = 0;

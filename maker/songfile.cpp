@@ -1,6 +1,7 @@
 #include "maker/songfile.h"
 
 #include "common/dialogs/commondialog.h"
+#include "common/dialogs/messageboxes.h"
 #include "common/wholefile.h"
 #include "songdata/tcvn3.h"
 
@@ -16,7 +17,7 @@ QByteArray DefaultSongAuthor(const QDate& today, const QLocale& locale) {
            QByteArrayLiteral(" - by Quorvin");
 }
 
-bool SaveTextControl(const QByteArray& TB, CommonDialog& cd, QString& filename) {
+bool SaveSongFile(const QByteArray& record, CommonDialog& cd, QString& filename) {
     cd.setFileDialog(QStringLiteral("Sonvela files|*.svl"), 1, QStringLiteral("svl"),
                      CommonDialog::SaveWithPrompt, QStringLiteral("Select the destination file "),
                      filename);
@@ -25,9 +26,16 @@ bool SaveTextControl(const QByteArray& TB, CommonDialog& cd, QString& filename) 
     if (filename.isEmpty())
         return false;
 
-    return WriteWholeFile(filename, TB);
+    return WriteWholeFile(filename, record);
 }
 
-std::optional<QByteArray> ReadTextFileContents(const QString& filename) {
+std::optional<QByteArray> ReadSongFile(const QString& filename) {
     return ReadWholeFile(filename);
+}
+
+void ReportSaved(MessageBoxes& boxes, const QString& filename, bool written) {
+    if (written)
+        boxes.information(QStringLiteral("Your song has been saved to file ") + filename);
+    else
+        boxes.warning(QStringLiteral("Your song could not be saved to file ") + filename);
 }

@@ -7,6 +7,7 @@
 #include "common/resourcefile.h"
 #include "common/wholefile.h"
 #include "maker/songeditor.h"
+#include "maker/songfile.h"
 #include "suite/websnippet.h"
 
 #include <QDir>
@@ -32,15 +33,15 @@ WebExport::WebExport(SongEditor& editor, QString programFolder)
 
 QByteArray WebExport::snippet() const {
     // The music path in the 8-bit form the player reads it back from.
-    return BuildWebSnippet(m_editor.bainhac().toLocal8Bit(), m_editor.title(), m_editor.author(),
-                           m_editor.loi().lines());
+    return BuildWebSnippet(m_editor.musicPath().toLocal8Bit(), m_editor.title(), m_editor.author(),
+                           m_editor.lineList().lines());
 }
 
 void WebExport::exportHtml() {
     m_editor.applySaveDefaults();
     const QByteArray page = snippet();
 
-    CommonDialog& cd = m_editor.cd();
+    CommonDialog& cd = m_editor.dialog();
     cd.setFileDialog(QStringLiteral("HTML files|*.htm"), 1, QStringLiteral("htm"),
                      CommonDialog::SaveWithPrompt, QStringLiteral("Select the destination file "));
     cd.ShowSave();
@@ -48,12 +49,10 @@ void WebExport::exportHtml() {
     if (filename.isEmpty())
         return;
 
-    if (!WriteWholeFile(filename, page)) {
-        m_editor.boxes().warning(QStringLiteral("Your song could not be saved to file ") +
-                                 filename);
+    const bool written = WriteWholeFile(filename, page);
+    ReportSaved(m_editor.messageBoxes(), filename, written);
+    if (!written)
         return;
-    }
-    m_editor.boxes().information(QStringLiteral("Your song has been saved to file ") + filename);
     // Beside the page, where its background reference looks; a picture
     // that can't be written only leaves the panel without its background.
     const QString folder = QFileInfo(QDir::fromNativeSeparators(filename)).absolutePath();
@@ -65,13 +64,14 @@ void WebExport::preview() {
     const QString page = JoinPath(m_programFolder, QStringLiteral("preview.htm"));
     if (!WriteWholeFile(page, snippet())) {
         // An older preview must not be shown as this one.
-        m_editor.boxes().warning(QStringLiteral("The preview could not be written to file ") +
-                                 QDir::toNativeSeparators(page));
+        m_editor.messageBoxes().warning(
+            QStringLiteral("The preview could not be written to file ") +
+            QDir::toNativeSeparators(page));
         return;
     }
     SaveResourceToFile(JoinPath(m_programFolder, kTemplateName), kTemplateResource);
     if (!m_open(page))
-        m_editor.boxes().warning(
+        m_editor.messageBoxes().warning(
             QStringLiteral("The preview was written to file ") + QDir::toNativeSeparators(page) +
             QStringLiteral(", but it could not be opened.") + NoOpenerAdvice());
 }
@@ -79,6 +79,7 @@ void WebExport::preview() {
 void WebExport::viewReadme() {
     const QString page = JoinPath(m_programFolder, QStringLiteral("readme.htm"));
     if (!m_open(page))
-        m_editor.boxes().warning(QStringLiteral("The help page ") + QDir::toNativeSeparators(page) +
-                                 QStringLiteral(" could not be opened.") + NoOpenerAdvice());
+        m_editor.messageBoxes().warning(QStringLiteral("The help page ") +
+                                        QDir::toNativeSeparators(page) +
+                                        QStringLiteral(" could not be opened.") + NoOpenerAdvice());
 }

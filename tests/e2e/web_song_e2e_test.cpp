@@ -5,7 +5,7 @@
 // virtual screen, with their per-user files in a temporary home.
 #include "common/dialogs/fakecommondialog.h"
 #include "common/dialogs/fakemessageboxes.h"
-#include "maker/form1.h"
+#include "maker/editorwindow.h"
 #include "maker/tcvnlineedit.h"
 #include "media/fakemediaplayer.h"
 #include "songdata/tcvn3.h"
@@ -204,8 +204,8 @@ TEST_F(WebSongEndToEnd, SongMadeInTheMakerReachesThePlayerThroughItsWebPage) {
         FakeMediaPlayer media;
         FakeCommonDialog cd;
         FakeMessageBoxes boxes;
-        Form1 form(media, cd, boxes, path("prog"));
-        form.timer1().stop();
+        EditorWindow form(media, cd, boxes, path("prog"));
+        form.previewTimer().stop();
         form.editor().setLocale(QLocale::c());
         form.show();
         auto* tenbai = form.findChild<TcvnLineEdit*>(QStringLiteral("tenbai"));

@@ -9,10 +9,11 @@
 #include "media/fakemediaplayer.h"
 #include "qtprinters.h"
 #include "songdata/songrecord.h"
+#include "tests/maker/recordingeditorview.h"
+#include "tests/support/testfiles.h"
 #include "treesnapshot.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,29 +32,21 @@ protected:
         ASSERT_TRUE(QDir(root.path()).mkpath("prog"));
         editor.setTitle("Rain");
         editor.setAuthor("Me");
-        editor.loi().setLines(kSong);
+        editor.lineList().setLines(kSong);
     }
 
-    void writeFile(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    static QByteArray readFile(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
     void expectSongKept() {
         EXPECT_EQ(editor.title(), "Rain");
         EXPECT_EQ(editor.author(), "Me");
-        EXPECT_EQ(editor.loi().lines(), kSong);
+        EXPECT_EQ(editor.lineList().lines(), kSong);
     }
 
     QTemporaryDir root;
     FakeMediaPlayer player;
     FakeCommonDialog cd;
     FakeMessageBoxes boxes;
-    SongEditor editor{player, cd, boxes};
+    RecordingEditorView view;
+    SongEditor editor{player, cd, boxes, view};
     WebExport web{editor, root.filePath("prog")};
 };
 
@@ -93,7 +86,7 @@ TEST_P(FailingWrite, SaysSoAndLeavesTheOlderFileWhole) {
             GTEST_SKIP() << "no small disk here: " << disk->error().toStdString();
     }
     if (place.older)
-        writeFile(file, kOlder);
+        WriteFileBytes(file, kOlder);
     if (place.fullDisk) {
         ASSERT_TRUE(FillDisk(folder + "/filler"));
     } else {
@@ -111,7 +104,7 @@ TEST_P(FailingWrite, SaysSoAndLeavesTheOlderFileWhole) {
     EXPECT_TRUE(boxes.shown[0].text.contains(file));
     expectSongKept();
     EXPECT_EQ(ChangedPaths(before, SnapshotTree(root.path())), QStringList());
-    EXPECT_EQ(readFile(file), place.older ? kOlder : QByteArray("<unreadable>"));
+    EXPECT_EQ(ReadFileBytes(file), place.older ? kOlder : QByteArray("<unreadable>"));
 }
 
 const Writer kWriters[] = {
@@ -148,7 +141,7 @@ TEST_F(MakerFaultTest, SaveAndExportOverAFileInAReadOnlyFolderWriteItInPlace) {
         const QString folder = root.filePath(QStringLiteral("locked-") + c.writer.name);
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString file = folder + "/" + c.writer.file;
-        writeFile(file, kOlder);
+        WriteFileBytes(file, kOlder);
         ImmutableFolder locked(folder);
         if (!locked.made())
             GTEST_SKIP() << "no read-only folder here: " << locked.error().toStdString();
@@ -160,7 +153,7 @@ TEST_F(MakerFaultTest, SaveAndExportOverAFileInAReadOnlyFolderWriteItInPlace) {
         ASSERT_EQ(boxes.shown.size(), 1);
         EXPECT_EQ(boxes.shown[0].kind, "information");
         EXPECT_EQ(boxes.shown[0].text, "Your song has been saved to file " + file);
-        EXPECT_EQ(readFile(file), c.written);
+        EXPECT_EQ(ReadFileBytes(file), c.written);
         // Nothing was left beside it.
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList{c.writer.file});
@@ -189,7 +182,7 @@ TEST_F(MakerFaultTest, OpenOfGarbageSaysInvalidAndKeepsTheSong) {
     const QString file = root.filePath("in.svl");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        writeFile(file, c.content);
+        WriteFileBytes(file, c.content);
         boxes.shown.clear();
         cd.answerFile(file);
         editor.open();
@@ -208,16 +201,16 @@ TEST_F(MakerFaultTest, FiveMegabyteSongOpensAndSavesBackByteForByte) {
         size += lines.last().size() + 1;
     }
     const QByteArray content = BuildSongRecord("Big", "Me", lines);
-    writeFile(root.filePath("big.svl"), content);
+    WriteFileBytes(root.filePath("big.svl"), content);
     cd.answerFile(root.filePath("big.svl"));
     editor.open();
     EXPECT_TRUE(boxes.shown.isEmpty());
     EXPECT_EQ(editor.title(), "Big");
-    EXPECT_EQ(editor.loi().lines(), lines);
+    EXPECT_EQ(editor.lineList().lines(), lines);
 
     cd.answerFile(root.filePath("again.svl"));
     editor.save();
-    EXPECT_EQ(readFile(root.filePath("again.svl")), content);
+    EXPECT_EQ(ReadFileBytes(root.filePath("again.svl")), content);
 }
 
 } // namespace

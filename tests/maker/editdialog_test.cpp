@@ -2,7 +2,7 @@
 
 namespace {
 
-TcvnLineEdit* Field(Form2* dialog, const char* name) {
+TcvnLineEdit* Field(EditLineDialog* dialog, const char* name) {
     return dialog->findChild<TcvnLineEdit*>(QLatin1String(name));
 }
 
@@ -28,7 +28,7 @@ TEST_F(MakerTest, DialogFieldsComeFromTheSelectedLine) {
     };
     for (const auto& c : cases) {
         setLines({"5.000000 </Title>", c.line});
-        Form2* dialog = editLine(1);
+        EditLineDialog* dialog = editLine(1);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Edit lyric");
         EXPECT_EQ(Field(dialog, "Text1")->text(), c.time) << c.line.constData();
@@ -50,7 +50,7 @@ TEST_F(MakerTest, UpdateWritesTheLineBackInPlaceAndClearsTheSelection) {
     };
     for (const auto& c : cases) {
         setLines({"5.000000 </Title>", "10 a", "20 b"});
-        Form2* dialog = editLine(1);
+        EditLineDialog* dialog = editLine(1);
         ASSERT_NE(dialog, nullptr);
         Field(dialog, "Text1")->setText(c.time);
         Field(dialog, "Text2")->setText(c.lyric);
@@ -65,7 +65,7 @@ TEST_F(MakerTest, UpdateWritesTheLineBackInPlaceAndClearsTheSelection) {
 
 TEST_F(MakerTest, LongTimeIsWrittenCutEvenWhenOnlyTheLyricChanged) {
     setLines({"5.000000 </Title>", "83.1234567890123 x"});
-    Form2* dialog = editLine(1);
+    EditLineDialog* dialog = editLine(1);
     Field(dialog, "Text2")->setText("y");
     dialog->updateLine();
     EXPECT_EQ(lines().value(1), "83.12345678 y");
@@ -74,7 +74,7 @@ TEST_F(MakerTest, LongTimeIsWrittenCutEvenWhenOnlyTheLyricChanged) {
 TEST_F(MakerTest, EnterInEitherFieldUpdates) {
     for (const char* field : {"Text1", "Text2"}) {
         setLines({"5.000000 </Title>", "10 a"});
-        Form2* dialog = editLine(1);
+        EditLineDialog* dialog = editLine(1);
         QTest::keyClicks(Field(dialog, "Text2"), "b");
         QTest::keyClick(Field(dialog, field), Qt::Key_Return);
         QApplication::processEvents();
@@ -86,7 +86,7 @@ TEST_F(MakerTest, EnterInEitherFieldUpdates) {
 TEST_F(MakerTest, CancelAndCloseBoxLeaveTheLine) {
     for (bool closeBox : {false, true}) {
         setLines({"5.000000 </Title>", "10 a"});
-        Form2* dialog = editLine(1);
+        EditLineDialog* dialog = editLine(1);
         Field(dialog, "Text1")->setText("11");
         Field(dialog, "Text2")->setText("changed");
         if (closeBox)
@@ -101,7 +101,7 @@ TEST_F(MakerTest, CancelAndCloseBoxLeaveTheLine) {
 
 TEST_F(MakerTest, UpdateWithoutASelectionChangesNothingAndCloses) {
     setLines({"5.000000 </Title>", "10 a", "20 b"});
-    Form2* dialog = editLine(2);
+    EditLineDialog* dialog = editLine(2);
     select(-1);
     dialog->updateLine();
     QApplication::processEvents();
@@ -118,7 +118,7 @@ TEST_F(MakerTest, UpdateWithoutASelectionChangesNothingAndCloses) {
 
 TEST_F(MakerTest, UpdateActsOnTheLineSelectedAtThatMoment) {
     setLines({"5.000000 </Title>", "10 a", "20 b"});
-    Form2* dialog = editLine(1);
+    EditLineDialog* dialog = editLine(1);
     select(2);
     click("Command2"); // only brings the open dialog to the front
     EXPECT_EQ(form->editDialog(), dialog);
@@ -129,7 +129,7 @@ TEST_F(MakerTest, UpdateActsOnTheLineSelectedAtThatMoment) {
 
 TEST_F(MakerTest, KeyTimeFilterRemovesOneCharacterPerTick) {
     setLines({"5.000000 </Title>", "10 a"});
-    Form2* dialog = editLine(1);
+    EditLineDialog* dialog = editLine(1);
     TcvnLineEdit* text1 = Field(dialog, "Text1");
 
     QTest::keyClicks(text1, "/");
@@ -171,7 +171,7 @@ TEST_F(MakerTest, KeyTimeFilterRemovesOneCharacterPerTick) {
 }
 
 TEST_F(MakerTest, TitleLineAloneKeepsItsLyric) {
-    Form2* dialog = editLine(0);
+    EditLineDialog* dialog = editLine(0);
     ASSERT_NE(dialog, nullptr);
     TcvnLineEdit* text2 = Field(dialog, "Text2");
     EXPECT_EQ(text2->text(), "</Title>");

@@ -12,12 +12,12 @@ TEST_F(MakerTest, KeyTimeFilterKeepsItsRangeEndsAndEveryDigit) {
         {"/", true},          {"-", false}, {":", false}, {"1.5/9", true},
     };
     setLines({"5.000000 </Title>", "10 a"});
-    Form2* dialog = editLine(1);
+    EditLineDialog* dialog = editLine(1);
     ASSERT_NE(dialog, nullptr);
     auto* text1 = dialog->findChild<TcvnLineEdit*>("Text1");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        EXPECT_EQ(cochu(c.typed), !c.kept);
+        EXPECT_EQ(HoldsNonTimeCharacter(c.typed), !c.kept);
         text1->setText("1" + c.typed);
         dialog->filterTick();
         EXPECT_EQ(text1->text(), c.kept ? "1" + c.typed : QString("1"));

@@ -2,8 +2,9 @@
 
 #include "common/dialogs/fakecommondialog.h"
 #include "common/dialogs/fakemessageboxes.h"
-#include "maker/form1.h"
-#include "maker/form2.h"
+#include "dialogrequest.h"
+#include "maker/editlinedialog.h"
+#include "maker/editorwindow.h"
 #include "maker/songeditor.h"
 #include "maker/tcvnlineedit.h"
 #include "media/fakemediaplayer.h"
@@ -45,8 +46,8 @@ public:
 class MakerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<Form1>(player, cd, boxes, programFolder());
-        form->timer1().stop();
+        form = std::make_unique<EditorWindow>(player, cd, boxes, programFolder());
+        form->previewTimer().stop();
         form->editor().setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         form->editor().setToday([] { return QDate(2026, 3, 7); });
         form->show();
@@ -66,9 +67,9 @@ protected:
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
     }
     QAction* action(const char* name) const { return child<QAction>(name); }
-    LyricListModel& loi() { return form->editor().loi(); }
-    QList<QByteArray> lines() { return loi().lines(); }
-    void setLines(const QList<QByteArray>& l) { loi().setLines(l); }
+    LyricListModel& lineList() { return form->editor().lineList(); }
+    QList<QByteArray> lines() { return lineList().lines(); }
+    void setLines(const QList<QByteArray>& l) { lineList().setLines(l); }
     void select(int index) { form->editor().setSelected(index); }
     int selected() { return form->editor().selected(); }
     QListView* listView() const { return child<QListView>("loi"); }
@@ -79,18 +80,18 @@ protected:
     QString path(const QString& name) const { return dir.filePath(name); }
 
     // Opens the edit-line dialog for `index` with its filter timer stopped.
-    Form2* editLine(int index) {
+    EditLineDialog* editLine(int index) {
         select(index);
         click("Command2");
-        Form2* dialog = form->editDialog();
+        EditLineDialog* dialog = form->editDialog();
         if (dialog)
-            dialog->timer1().stop();
+            dialog->keyTimeTimer().stop();
         return dialog;
     }
 
     FakeMediaPlayer player;
     FakeCommonDialog cd;
     MakerMessageBoxes boxes;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<EditorWindow> form;
     QTemporaryDir dir;
 };

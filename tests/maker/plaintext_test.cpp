@@ -2,8 +2,8 @@
 // characters they hold, never as markup.
 #include "common/dialogs/fakecommondialog.h"
 #include "common/dialogs/qtmessageboxes.h"
-#include "maker/form1.h"
-#include "maker/form2.h"
+#include "maker/editlinedialog.h"
+#include "maker/editorwindow.h"
 #include "maker/webexport.h"
 #include "makerfixture.h"
 #include "media/fakemediaplayer.h"
@@ -61,8 +61,8 @@ TEST(MakerPlainText, SongTextFileNamesAndPathsShowAsTyped) {
     FakeMediaPlayer player;
     FakeCommonDialog cd;
     QtMessageBoxes boxes;
-    Form1 form(player, cd, boxes, program);
-    form.timer1().stop();
+    EditorWindow form(player, cd, boxes, program);
+    form.previewTimer().stop();
     form.webExport().setOpener([](const QString&) { return false; });
     form.show();
     auto* dong1 = form.findChild<QLabel*>("dong1");
@@ -79,7 +79,7 @@ TEST(MakerPlainText, SongTextFileNamesAndPathsShowAsTyped) {
         SongEditor& editor = form.editor();
         editor.setTitle(bytes);
         editor.setAuthor("by " + bytes);
-        editor.loi().setLines({"5.000000 </Title>", "10 " + bytes, "20 " + bytes + "!"});
+        editor.lineList().setLines({"5.000000 </Title>", "10 " + bytes, "20 " + bytes + "!"});
 
         struct Shown {
             const char* where;
@@ -112,10 +112,10 @@ TEST(MakerPlainText, SongTextFileNamesAndPathsShowAsTyped) {
 
         editor.setSelected(1);
         form.editLine();
-        Form2* dialog = form.editDialog();
+        EditLineDialog* dialog = form.editDialog();
         EXPECT_NE(dialog, nullptr);
         if (dialog) {
-            dialog->timer1().stop();
+            dialog->keyTimeTimer().stop();
             shown.append(
                 {"Text2", dialog->findChild<TcvnLineEdit*>("Text2")->displayText(), text, {}});
             dialog->close();

@@ -6,8 +6,8 @@
 // desktop has a dark theme.
 #include "common/dialogs/fakecommondialog.h"
 #include "common/dialogs/fakemessageboxes.h"
-#include "maker/form1.h"
-#include "maker/form3.h"
+#include "maker/aboutwindow.h"
+#include "maker/editorwindow.h"
 #include "maker/tcvnlineedit.h"
 #include "media/fakemediaplayer.h"
 #include "songdata/songrecord.h"
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     FakeMediaPlayer player;
     FakeCommonDialog cd;
     FakeMessageBoxes boxes;
-    Form1 form(player, cd, boxes, programFolder);
+    EditorWindow form(player, cd, boxes, programFolder);
     cd.answerFile(QStringLiteral("/home/me/music/chieu-mua.mp3"));
     form.importMusic();
     cd.answerFile(songFile);

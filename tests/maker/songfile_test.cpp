@@ -34,15 +34,7 @@ TEST_F(MakerTest, SavingAFreshEditorWritesTheDefaults) {
         EXPECT_EQ(boxes.shown[0].kind, "information");
         EXPECT_EQ(boxes.shown[0].text, "Your song has been saved to file " + file);
         ASSERT_EQ(cd.requests.size(), 1);
-        const CommonDialogProperties& asked = cd.requests[0].asked;
-        EXPECT_EQ(cd.requests[0].kind, "save");
-        EXPECT_EQ(asked.Filter, "Sonvela files|*.svl");
-        EXPECT_EQ(asked.FilterIndex, 1);
-        EXPECT_EQ(asked.DefaultExt, "svl");
-        EXPECT_EQ(asked.Flags, 34822);
-        EXPECT_EQ(asked.DialogTitle, "Select the destination file ");
-        EXPECT_EQ(asked.FileName, "");
-        EXPECT_FALSE(asked.CancelError);
+        ExpectFileRequest(cd, 0, kSaveSongRequest);
     }
 }
 
@@ -175,17 +167,10 @@ TEST_F(MakerTest, OpenLeavesMusicAndAsksForASonvelaFile) {
     cd.requests.clear();
     cd.answerFile(path("s.svl"));
     action("mnopen")->trigger();
-    EXPECT_EQ(form->editor().bainhac(), "/music/song.mp3");
+    EXPECT_EQ(form->editor().musicPath(), "/music/song.mp3");
     EXPECT_EQ(player.URL(), "/music/song.mp3");
     ASSERT_EQ(cd.requests.size(), 1);
-    const CommonDialogProperties& asked = cd.requests[0].asked;
-    EXPECT_EQ(cd.requests[0].kind, "open");
-    EXPECT_EQ(asked.Filter, "Sonvela files|*.svl");
-    EXPECT_EQ(asked.FilterIndex, 1);
-    EXPECT_EQ(asked.DefaultExt, "svl");
-    EXPECT_EQ(asked.Flags, 561156);
-    EXPECT_EQ(asked.DialogTitle, "Select the source file ");
-    EXPECT_EQ(asked.FileName, "");
+    ExpectFileRequest(cd, 0, kOpenSongRequest);
 }
 
 TEST_F(MakerTest, OpenThatCannotReadOrIsCancelledKeepsTheSong) {

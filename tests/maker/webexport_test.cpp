@@ -1,4 +1,4 @@
-#include "maker/form3.h"
+#include "maker/aboutwindow.h"
 #include "maker/webexport.h"
 #include "makerfixture.h"
 #include "suite/websnippet.h"
@@ -44,7 +44,7 @@ protected:
         action("mnimport")->trigger();
     }
     QByteArray expectedPage(const QByteArray& title, const QByteArray& author) {
-        return BuildWebSnippet(form->editor().bainhac().toLocal8Bit(), title, author, lines());
+        return BuildWebSnippet(form->editor().musicPath().toLocal8Bit(), title, author, lines());
     }
 
     QStringList opened;
@@ -91,15 +91,7 @@ TEST_F(WebExportTest, ExportWritesTheSnippetAndPutsThePictureBesideIt) {
     EXPECT_EQ(written.count("\r\n"), 6);
 
     ASSERT_EQ(cd.requests.size(), 2);
-    const CommonDialogProperties& asked = cd.requests[1].asked;
-    EXPECT_EQ(cd.requests[1].kind, "save");
-    EXPECT_EQ(asked.Filter, "HTML files|*.htm");
-    EXPECT_EQ(asked.FilterIndex, 1);
-    EXPECT_EQ(asked.DefaultExt, "htm");
-    EXPECT_EQ(asked.DialogTitle, "Select the destination file ");
-    EXPECT_EQ(asked.FileName, "");
-    EXPECT_EQ(asked.Flags, 34822);
-    EXPECT_FALSE(asked.CancelError);
+    ExpectFileRequest(cd, 1, kExportHtmlRequest);
 
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].kind, "information");
@@ -214,7 +206,7 @@ TEST_F(WebExportTest, PageTheDesktopCannotOpenIsReported) {
 
 TEST_F(WebExportTest, AboutShowsOneFixedToolWindowFilledWithItsPicture) {
     action("mnabout")->trigger();
-    Form3* about = form->aboutWindow();
+    AboutWindow* about = form->aboutWindow();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), "About");

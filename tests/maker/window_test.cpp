@@ -156,7 +156,7 @@ TEST_F(MakerTest, ListKeysAndDoubleClickReachTheCommands) {
     QApplication::processEvents();
     ASSERT_EQ(form->editDialog(), nullptr);
 
-    const QRect item = view->visualRect(loi().index(1));
+    const QRect item = view->visualRect(lineList().index(1));
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, item.center());
     EXPECT_EQ(selected(), 1);
     EXPECT_NE(form->editDialog(), nullptr);
@@ -166,7 +166,7 @@ TEST_F(MakerTest, ClickingALineSelectsIt) {
     setLines({"5.000000 </Title>", "10 a", "20 b"});
     QListView* view = listView();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                      view->visualRect(loi().index(2)).center());
+                      view->visualRect(lineList().index(2)).center());
     EXPECT_EQ(selected(), 2);
 }
 
@@ -174,22 +174,14 @@ TEST_F(MakerTest, ImportPutsTheChosenFileIntoPlayerAndMusicPath) {
     cd.answerFile("/music/song.mp3");
     action("mnimport")->trigger();
     ASSERT_EQ(cd.requests.size(), 1);
-    const CommonDialogProperties& asked = cd.requests[0].asked;
-    EXPECT_EQ(cd.requests[0].kind, "open");
-    EXPECT_EQ(asked.Filter, "Midi files|*.mid|MP3 files|*.mp3|All files (*.*)|*.*|");
-    EXPECT_EQ(asked.FilterIndex, 2);
-    EXPECT_EQ(asked.DefaultExt, "mp3");
-    EXPECT_EQ(asked.Flags, 561156);
-    EXPECT_EQ(asked.DialogTitle, "Select the source file ");
-    EXPECT_EQ(asked.FileName, "");
-    EXPECT_FALSE(asked.CancelError);
+    ExpectFileRequest(cd, 0, kImportMusicRequest);
     EXPECT_EQ(player.URL(), "/music/song.mp3");
-    EXPECT_EQ(form->editor().bainhac(), "/music/song.mp3");
+    EXPECT_EQ(form->editor().musicPath(), "/music/song.mp3");
 
     cd.answerCancel();
     action("mnimport")->trigger();
     EXPECT_EQ(player.calls.last(), "URL=");
-    EXPECT_EQ(form->editor().bainhac(), "");
+    EXPECT_EQ(form->editor().musicPath(), "");
 }
 
 TEST_F(MakerTest, CreateNewFileResetsTheSongButKeepsTheMusicPath) {
@@ -210,7 +202,7 @@ TEST_F(MakerTest, CreateNewFileResetsTheSongButKeepsTheMusicPath) {
     EXPECT_EQ(selected(), -1);
     EXPECT_EQ(player.URL(), "");
     EXPECT_EQ(player.calls.last(), "URL=");
-    EXPECT_EQ(form->editor().bainhac(), "/music/song.mp3");
+    EXPECT_EQ(form->editor().musicPath(), "/music/song.mp3");
     EXPECT_NE(form->editDialog(), nullptr);
     for (const char* dong : {"dong1", "dong2"}) {
         const QFont font = child<QLabel>(dong)->font();
@@ -285,7 +277,7 @@ TEST_F(MakerTest, QuitClosesEveryWindow) {
     setLines({"5.000000 </Title>", "10 a"});
     select(1);
     click("Command2");
-    QPointer<Form2> dialog = form->editDialog();
+    QPointer<EditLineDialog> dialog = form->editDialog();
     ASSERT_TRUE(dialog && dialog->isVisible());
     action("mnquit")->trigger();
     QApplication::processEvents();

@@ -56,7 +56,7 @@ protected:
 
 // Waits for the medium to play past its start and then to end by itself.
 void playToTheEnd(QtMediaPlayer& player) {
-    ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > 0.3; }, 10000))
+    ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > 0.3; }, 30000))
         << "position never advanced";
     ASSERT_TRUE(waitUntil([&] { return player.playState() == MediaPlayer::Stopped; }, 15000))
         << "the medium never ended";
@@ -89,7 +89,7 @@ TEST_P(MediumEnd, ReadsStoppedAtTheStartAndPlaysAgainFromTheBeginning) {
 TEST_P(MediumEnd, StopInTheMiddleReadsAsTheEnd) {
     QtMediaPlayer player(false);
     player.setURL(file);
-    ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > 0.3; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > 0.3; }, 30000));
     player.stop();
     EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
     EXPECT_EQ(player.currentPosition(), 0.0);

@@ -4,6 +4,7 @@
 #include "common/dialogs/fakemessageboxes.h"
 #include "maker/songeditor.h"
 #include "media/fakemediaplayer.h"
+#include "tests/maker/recordingeditorview.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FakeMediaPlayer player;
     FakeCommonDialog cd;
     FakeMessageBoxes boxes;
-    SongEditor editor(player, cd, boxes);
+    RecordingEditorView view;
+    SongEditor editor(player, cd, boxes, view);
     editor.newSong();
     cd.answerFile(path);
     // A completed file dialog moves the current folder, as the real one does.
@@ -46,9 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (boxes.shown.size() > 1)
         std::abort();
     const bool refused = boxes.shown.size() == 1;
-    if (refused && editor.loi().count() != 1) // the new song stays as it was
+    if (refused && editor.lineList().count() != 1) // the new song stays as it was
         std::abort();
     for (const double position : {0.0, 5.5, 1e9})
         editor.preview(position);
+    editor.refreshPreview();
     return 0;
 }

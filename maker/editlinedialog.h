@@ -8,12 +8,12 @@ class TcvnLineEdit;
 
 // The edit-line dialog ("Edit lyric"): edits the key time and lyric of the
 // line selected in the editor and writes it back in place.
-class Form2 : public QWidget {
+class EditLineDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit Form2(SongEditor& editor);
+    explicit EditLineDialog(SongEditor& editor);
 
-    QTimer& timer1() { return m_timer1; }
+    QTimer& keyTimeTimer() { return m_keyTimeTimer; }
     // One tick of the key time filter.
     void filterTick();
     // Writes the fields back to the selected line and closes the dialog.
@@ -24,7 +24,7 @@ protected:
 
 private:
     SongEditor& m_editor;
-    TcvnLineEdit* m_text1 = nullptr;
-    TcvnLineEdit* m_text2 = nullptr;
-    QTimer m_timer1;
+    TcvnLineEdit* m_keyTimeEdit = nullptr;
+    TcvnLineEdit* m_lyricEdit = nullptr;
+    QTimer m_keyTimeTimer;
 };

@@ -1,4 +1,4 @@
-#include "maker/formfont.h"
+#include "maker/designfont.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -11,7 +11,7 @@ QFont DesignFont(const QString& family, double points, bool bold) {
     return font;
 }
 
-QFont FormFont() {
+QFont WindowFont() {
     const QString family = QStringLiteral("MS Sans Serif");
     if (!QFontDatabase::hasFamily(family) && QFont::substitutes(family).isEmpty())
         QFont::insertSubstitutions(family, {QStringLiteral("Microsoft Sans Serif"),

@@ -1,4 +1,4 @@
-#include "maker/form3.h"
+#include "maker/aboutwindow.h"
 
 #include "common/twips.h"
 
@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
-const QString Form3::kPictureResource = QStringLiteral(":/maker/about.svg");
+const QString AboutWindow::kPictureResource = QStringLiteral(":/maker/about.svg");
 
 namespace {
 
@@ -16,7 +16,7 @@ QPixmap AboutPicture(const QSize& size, qreal ratio) {
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::black);
-    QSvgRenderer renderer(Form3::kPictureResource);
+    QSvgRenderer renderer(AboutWindow::kPictureResource);
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
@@ -24,14 +24,15 @@ QPixmap AboutPicture(const QSize& size, qreal ratio) {
 
 } // namespace
 
-Form3::Form3(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint) {
+AboutWindow::AboutWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("About"));
     const QSize size = Twips::size(3000, 4320);
     setFixedSize(size);
 
-    auto* picture1 = new QLabel(this);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setGeometry(rect());
-    picture1->setPixmap(AboutPicture(size, devicePixelRatioF()));
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(rect());
+    picture->setPixmap(AboutPicture(size, devicePixelRatioF()));
 }

@@ -3,10 +3,10 @@
 #include <QWidget>
 
 // The About window: a fixed tool window whose whole area is one picture.
-class Form3 : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
 public:
     static const QString kPictureResource;
 
-    explicit Form3(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 };
