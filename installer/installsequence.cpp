@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -26,7 +27,8 @@ InstallSequence::InstallSequence(QString programFolder, QString windowsFolder,
 QStringList InstallSequence::run() {
     QStringList failures;
     if (!removeMarker())
-        failures << QStringLiteral("removing the running marker sonvela.tmp");
+        failures << QStringLiteral("removing the running marker %1")
+                        .arg(QFileInfo(ProgramFiles::marker(m_folder)).fileName());
     for (const char* system : {"system", "system32"}) {
         if (!placeDialogControl(JoinPath(m_windows, QString::fromLatin1(system))))
             failures << QStringLiteral("writing %1 into %2")
@@ -35,7 +37,8 @@ QStringList InstallSequence::run() {
     registerControl(failures);
     registerFonts();
     if (!writeSettings())
-        failures << QStringLiteral("writing the settings file sonvela.ini");
+        failures << QStringLiteral("writing the settings file %1")
+                        .arg(QFileInfo(ProgramFiles::settings(m_folder)).fileName());
     return failures;
 }
 
