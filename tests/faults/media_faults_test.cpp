@@ -9,6 +9,7 @@
 #include "songdata/songrecord.h"
 #include "tests/media/mediafixtures.h"
 #include "tests/player/recordingview.h"
+#include "tests/support/testfiles.h"
 #include "treesnapshot.h"
 
 #include <QDir>
@@ -48,11 +49,6 @@ bool waitForTicks(QTimer& timer, int count, int limitMs) {
     return seen >= count;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 TEST_P(BadMediaTest, PlayerKeepsTickingAndTakesTheNextSong) {
     const BadMedia& c = GetParam();
     QTemporaryDir root;
@@ -62,20 +58,21 @@ TEST_P(BadMediaTest, PlayerKeepsTickingAndTakesTheNextSong) {
     const QString music = prog.filePath(c.music);
     const QString video = prog.filePath(c.video);
     if (!c.musicBytes.isNull()) {
-        ASSERT_TRUE(writeFile(music, c.musicBytes));
+        ASSERT_NO_FATAL_FAILURE(WriteFileBytes(music, c.musicBytes));
     }
     if (!c.videoBytes.isNull()) {
-        ASSERT_TRUE(writeFile(video, c.videoBytes));
+        ASSERT_NO_FATAL_FAILURE(WriteFileBytes(video, c.videoBytes));
     }
     // Settings that name the bad video; the song names the bad music.
-    ASSERT_TRUE(writeFile(prog.filePath("sonvela.ini"),
-                          ".VnAvant\r\n 14.25 \r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\n 49152 \r\n "
-                          "16777215 \r\n 0 \r\n" +
-                              video.toLocal8Bit() + "\r\n"));
+    ASSERT_NO_FATAL_FAILURE(
+        WriteFileBytes(prog.filePath("sonvela.ini"),
+                       ".VnAvant\r\n 14.25 \r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\n 49152 \r\n "
+                       "16777215 \r\n 0 \r\n" +
+                           video.toLocal8Bit() + "\r\n"));
     const QList<QByteArray> lines = {"5.000000 </Title>", "10 Line one"};
-    ASSERT_TRUE(writeFile(prog.filePath("sonvela.dat"),
-                          EscapeSongRecord(BuildSongRecord("Rain", "Me", lines)) + "\r\n" +
-                              music.toLocal8Bit() + "\r\n"));
+    ASSERT_NO_FATAL_FAILURE(WriteFileBytes(prog.filePath("sonvela.dat"),
+                                           EscapeSongRecord(BuildSongRecord("Rain", "Me", lines)) +
+                                               "\r\n" + music.toLocal8Bit() + "\r\n"));
     const TreeSnapshot before = SnapshotTree(root.path());
 
     QtMediaPlayer musicPlayer(false);
@@ -96,9 +93,9 @@ TEST_P(BadMediaTest, PlayerKeepsTickingAndTakesTheNextSong) {
     EXPECT_EQ(view.timeText, musicPlayer.currentPositionString());
 
     // The next song is taken as usual.
-    ASSERT_TRUE(writeFile(prog.filePath("sonvela.dat"),
-                          EscapeSongRecord(BuildSongRecord("Snow", "You", lines)) + "\r\n" +
-                              music.toLocal8Bit() + "\r\n"));
+    ASSERT_NO_FATAL_FAILURE(WriteFileBytes(prog.filePath("sonvela.dat"),
+                                           EscapeSongRecord(BuildSongRecord("Snow", "You", lines)) +
+                                               "\r\n" + music.toLocal8Bit() + "\r\n"));
     core.intake().poll();
     EXPECT_TRUE(waitForTicks(core.displayTimer, 50, 20000));
     EXPECT_EQ(view.lines[0].text, "Snow");
@@ -148,14 +145,14 @@ TEST_P(SongEndTest, DisplayGoesBackToTheTitleWhenTheMusicEnds) {
     ASSERT_TRUE(prog.mkpath("."));
     const QString music = prog.filePath(c.music);
     if (c.bytes) {
-        ASSERT_TRUE(writeFile(music, c.bytes()));
+        ASSERT_NO_FATAL_FAILURE(WriteFileBytes(music, c.bytes()));
     } else if (!encodeTone(music, c.encoder, 1.5)) {
         GTEST_SKIP() << "GStreamer cannot encode with " << c.encoder;
     }
     const QList<QByteArray> lines = {"0.200000 </Title>", "0.500000 Line one"};
-    ASSERT_TRUE(writeFile(prog.filePath("sonvela.dat"),
-                          EscapeSongRecord(BuildSongRecord("Rain", "Me", lines)) + "\r\n" +
-                              music.toLocal8Bit() + "\r\n"));
+    ASSERT_NO_FATAL_FAILURE(WriteFileBytes(prog.filePath("sonvela.dat"),
+                                           EscapeSongRecord(BuildSongRecord("Rain", "Me", lines)) +
+                                               "\r\n" + music.toLocal8Bit() + "\r\n"));
 
     QtMediaPlayer musicPlayer(false);
     QtMediaPlayer videoPlayer(true);
