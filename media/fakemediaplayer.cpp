@@ -10,6 +10,7 @@ void FakeMediaPlayer::setURL(const QString& url) {
         m_state = Stopped;
     else
         m_state = autoStart() ? Playing : Stopped;
+    emit timelineChanged();
 }
 
 void FakeMediaPlayer::close() {
@@ -17,29 +18,34 @@ void FakeMediaPlayer::close() {
     m_url.clear();
     m_position = 0;
     m_state = Undefined;
+    emit timelineChanged();
 }
 
 void FakeMediaPlayer::play() {
     calls << QStringLiteral("play");
     if (!m_url.isEmpty())
         m_state = Playing;
+    emit timelineChanged();
 }
 
 void FakeMediaPlayer::stop() {
     calls << QStringLiteral("stop");
     m_state = Stopped;
     m_position = 0;
+    emit timelineChanged();
 }
 
 void FakeMediaPlayer::pause() {
     calls << QStringLiteral("pause");
     if (m_state == Playing)
         m_state = Paused;
+    emit timelineChanged();
 }
 
 void FakeMediaPlayer::setCurrentPosition(double seconds) {
     calls << QStringLiteral("currentPosition=%1").arg(seconds);
     m_position = seconds;
+    emit timelineChanged();
 }
 
 QString FakeMediaPlayer::currentPositionString() const {
@@ -70,4 +76,16 @@ int FakeMediaPlayer::countOf(const QString& name) const {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const QString& c) {
         return c == name || c.startsWith(name + QLatin1Char('='));
     }));
+}
+
+void FakeMediaPlayer::setPlayState(int state) {
+    m_state = state;
+    emit timelineChanged();
+}
+
+void FakeMediaPlayer::applyAudioAdjustments() {
+    calls << QStringLiteral("audio=key %1 tempo %2 voiceRemoval %3")
+                 .arg(key())
+                 .arg(tempo())
+                 .arg(voiceRemoval() ? 1 : 0);
 }

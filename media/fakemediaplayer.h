@@ -36,13 +36,17 @@ public:
     // Script the control from a test.
     void setPosition(double seconds) { m_position = seconds; }
     void setDuration(double seconds) { m_duration = seconds; }
-    void setPlayState(int state) { m_state = state; }
+    // Also tells listeners, as a back end does when its state changes.
+    void setPlayState(int state);
     void emitDoubleClick() { emit doubleClick(); }
     void emitMouseDown(int button = 1) { emit mouseDown(button); }
 
     // Every operation called, as "name" or "name=value", in order.
     QStringList calls;
     int countOf(const QString& name) const;
+
+protected:
+    void applyAudioAdjustments() override;
 
 private:
     QString m_url;

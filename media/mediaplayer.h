@@ -49,6 +49,23 @@ public:
 
     virtual int playState() const = 0;
 
+    // Adjustments of the sound, kept across URL puts. The key moves the
+    // pitch by semitones; the tempo (percent) changes the speed and keeps
+    // the key, so the position advances at rate() times the wall clock;
+    // voice removal takes out what is panned to the centre of a stereo
+    // recording. Values are clamped to their ranges.
+    static constexpr int kMinKey = -6;
+    static constexpr int kMaxKey = 6;
+    static constexpr int kMinTempo = 50;
+    static constexpr int kMaxTempo = 150;
+    int key() const { return m_key; }
+    void setKey(int semitones);
+    int tempo() const { return m_tempo; }
+    void setTempo(int percent);
+    double rate() const { return m_tempo / 100.0; }
+    bool voiceRemoval() const { return m_voiceRemoval; }
+    void setVoiceRemoval(bool on);
+
     QString uiMode() const { return QStringLiteral("full"); }
     bool enableContextMenu() const { return true; }
     bool enableErrorDialogs() const { return false; }
@@ -63,7 +80,18 @@ public:
 signals:
     void doubleClick();
     void mouseDown(int button);
+    // The play state may have changed, the position jumped (a seek, a new
+    // medium, the end) or its rate changed: anything timed from the position
+    // must be timed again.
+    void timelineChanged();
+
+protected:
+    // Called after key, tempo or voice removal changed.
+    virtual void applyAudioAdjustments() {}
 
 private:
     bool m_autoStart = true;
+    int m_key = 0;
+    int m_tempo = 100;
+    bool m_voiceRemoval = false;
 };

@@ -5,6 +5,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 const char* const PlayerCore::StartCaption1 = "Sonvela Player version 3.00-RD-220804";
 const char* const PlayerCore::StartCaption2 = "Waiting for a song...";
 
@@ -26,6 +28,7 @@ PlayerCore::PlayerCore(const QString& programFolder, MediaPlayer& music, MediaPl
     connect(&displayTimer, &QTimer::timeout, this, &PlayerCore::displayTick);
     connect(&animationTimer, &QTimer::timeout, this, &PlayerCore::animationTick);
     connect(&dropPollTimer, &QTimer::timeout, this, [this] { m_intake.poll(); });
+    m_intake.setMusicStartedHandler([this](const QByteArray& title) { emit musicStarted(title); });
 }
 
 QString PlayerCore::settingsPath() const {
@@ -69,6 +72,12 @@ void PlayerCore::setTextBackground(qint32 color) {
 
 void PlayerCore::setBackgroundVideo(const QString& url) {
     m_settings.backgroundVideo = url;
+}
+
+void PlayerCore::setLyricOffsetMs(int ms) {
+    m_lyricOffsetMs = std::clamp(ms, kMinLyricOffsetMs, kMaxLyricOffsetMs);
+    if (displayTimer.isActive())
+        displayTick();
 }
 
 void PlayerCore::setDisplayTimerEnabled(bool on) {

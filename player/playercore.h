@@ -58,6 +58,13 @@ public:
     void setTextBackground(qint32 color);
     void setBackgroundVideo(const QString& url);
 
+    // Lyric delay against the music, for outputs that lag (Bluetooth, HDMI):
+    // a positive offset shows each line that much later.
+    static constexpr int kMinLyricOffsetMs = -1000;
+    static constexpr int kMaxLyricOffsetMs = 1000;
+    int lyricOffsetMs() const { return m_lyricOffsetMs; }
+    void setLyricOffsetMs(int ms); // clamped
+
     void setDisplayTimerEnabled(bool on);
     void setAnimationTimerEnabled(bool on);
     int animationFrame() const { return m_animationFrame; }
@@ -70,6 +77,12 @@ public:
     QTimer dropPollTimer;  // `Timer3`: 3000 ms, always on
 
     static constexpr qint32 AuthorColor = 0x0080FFFF;
+
+signals:
+    // New music started; `title` is its song's, empty for a rejected record.
+    void musicStarted(const QByteArray& title);
+
+public:
     static const char* const StartCaption1;
     static const char* const StartCaption2;
 
@@ -89,5 +102,6 @@ private:
     bool m_timeTextSet = false;
     quint8 m_animationFrame = 0;
     bool m_unloaded = false;
+    int m_lyricOffsetMs = 0;
     PlayerLock m_lock; // held while the player runs
 };

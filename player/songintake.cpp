@@ -103,6 +103,8 @@ bool SongIntake::readSong(const DropFile& drop, bool keepMusicPath) {
     m_music.setURL(music);
     if (!CheckSongRecord(record)) {
         showRejected();
+        if (m_musicStarted)
+            m_musicStarted(QByteArray());
         return false;
     }
     // A malformed record is taken with what its split could read.
@@ -112,6 +114,8 @@ bool SongIntake::readSong(const DropFile& drop, bool keepMusicPath) {
     m_lines = std::move(song.lines);
     m_lineTimes = LineTimes(m_lines);
     m_view.setSongData(m_title, m_author, m_lines);
+    if (m_musicStarted)
+        m_musicStarted(m_title);
     return true;
 }
 

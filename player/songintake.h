@@ -56,6 +56,12 @@ public:
     const LineTimes& lineTimes() const { return m_lineTimes; }
     const QString& musicPath() const { return m_musicPath; }
 
+    // Told each time new music starts with the title of its song, empty when
+    // the song's record was rejected.
+    void setMusicStartedHandler(std::function<void(const QByteArray& title)> handler) {
+        m_musicStarted = std::move(handler);
+    }
+
     // Test seam.
     void setFileOps(DropFileOps ops) { m_ops = std::move(ops); }
 
@@ -77,6 +83,7 @@ private:
     const PlayerSettings& m_settings;
     std::function<void(bool)> m_setDisplayTimer;
     DropFileOps m_ops;
+    std::function<void(const QByteArray&)> m_musicStarted;
 
     QByteArray m_title;
     QByteArray m_author;
