@@ -2,6 +2,7 @@
 #include "player/playercore.h"
 
 #include "media/mediaplayer.h"
+#include "player/displayschedule.h"
 #include "suite/lyricdisplay.h"
 
 void PlayerCore::displayTick() {
@@ -9,11 +10,15 @@ void PlayerCore::displayTick() {
         m_video.setFullScreen(false);
     if (!m_video.mute())
         m_video.setMute(true);
-    if (m_video.playState() == MediaPlayer::Stopped)
+    if (m_video.playState() == MediaPlayer::Stopped) {
+        m_videoRestarted = true;
         m_video.play();
+    }
     setAnimationTimerEnabled(m_music.playState() != MediaPlayer::Stopped);
-    if (m_video.playState() == MediaPlayer::Paused)
+    if (m_video.playState() == MediaPlayer::Paused) {
+        m_videoRestarted = true;
         m_video.play();
+    }
 
     QString time = m_music.currentPositionString();
     if (!m_timeTextSet || time != m_timeText) {
@@ -22,7 +27,8 @@ void PlayerCore::displayTick() {
         m_view.setTimeText(m_timeText);
     }
 
-    const int i = m_intake.lineTimes().current(m_music.currentPosition());
+    const int i =
+        m_intake.lineTimes().current(m_music.currentPosition() - m_lyricOffsetMs / 1000.0);
     const DisplayColours colours{quint32(m_settings.activeColor),
                                  quint32(m_settings.inactiveColor.value())};
     const DisplayedLines shown =
@@ -32,4 +38,13 @@ void PlayerCore::displayTick() {
     m_display.showBytes(PlayerView::Upper, shown.upper);
     m_display.setColor(PlayerView::Lower, qint32(shown.lowerColour));
     m_display.showBytes(PlayerView::Lower, shown.lower);
+    scheduleDisplayTick();
+}
+
+// The next tick comes when the output can next change; the music's and the
+// video's timeline signals bring it sooner.
+void PlayerCore::scheduleDisplayTick() {
+    const DisplayMoment now{m_music.currentPosition(), m_music.rate(), m_lyricOffsetMs / 1000.0,
+                            m_music.playState() == MediaPlayer::Playing};
+    displayTimer.tickIn(MsToNextDisplayChange(m_intake.lineTimes(), now));
 }

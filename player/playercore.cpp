@@ -19,13 +19,13 @@ PlayerCore::PlayerCore(const QString& programFolder, MediaPlayer& music, MediaPl
                [this](bool on) { setDisplayTimerEnabled(on); }),
       m_lock(programFolder) {
     displayTimer.setObjectName(QStringLiteral("Timer1"));
-    displayTimer.setTimerType(Qt::PreciseTimer);
-    displayTimer.setInterval(1);
     animationTimer.setObjectName(QStringLiteral("Timer2"));
     animationTimer.setInterval(50);
     dropPollTimer.setObjectName(QStringLiteral("Timer3"));
     dropPollTimer.setInterval(3000);
-    connect(&displayTimer, &QTimer::timeout, this, &PlayerCore::displayTick);
+    connect(&displayTimer, &DisplayTimer::timeout, this, &PlayerCore::displayTick);
+    connect(&music, &MediaPlayer::timelineChanged, &displayTimer, &DisplayTimer::tickSoon);
+    connect(&video, &MediaPlayer::timelineChanged, this, &PlayerCore::videoTimelineChanged);
     connect(&animationTimer, &QTimer::timeout, this, &PlayerCore::animationTick);
     connect(&dropPollTimer, &QTimer::timeout, this, [this] { m_intake.poll(); });
     m_intake.setMusicStartedHandler([this](const QByteArray& title) { emit musicStarted(title); });
@@ -76,8 +76,14 @@ void PlayerCore::setBackgroundVideo(const QString& url) {
 
 void PlayerCore::setLyricOffsetMs(int ms) {
     m_lyricOffsetMs = std::clamp(ms, kMinLyricOffsetMs, kMaxLyricOffsetMs);
-    if (displayTimer.isActive())
-        displayTick();
+    displayTimer.tickSoon();
+}
+
+void PlayerCore::videoTimelineChanged() {
+    if (m_video.playState() == MediaPlayer::Playing)
+        m_videoRestarted = false;
+    else if (!m_videoRestarted)
+        displayTimer.tickSoon();
 }
 
 void PlayerCore::setDisplayTimerEnabled(bool on) {

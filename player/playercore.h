@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/displaylines.h"
+#include "player/displaytimer.h"
 #include "player/playerview.h"
 #include "player/songintake.h"
 #include "suite/playerlock.h"
@@ -72,9 +73,9 @@ public:
     // Test seam.
     void setRandom(std::function<double()> random) { m_random = std::move(random); }
 
-    QTimer displayTimer;   // `Timer1`: 1 ms, off at start
-    QTimer animationTimer; // `Timer2`: 50 ms at start, on
-    QTimer dropPollTimer;  // `Timer3`: 3000 ms, always on
+    DisplayTimer displayTimer; // `Timer1`: ticks when the display can change, off at start
+    QTimer animationTimer;     // `Timer2`: 50 ms at start, on
+    QTimer dropPollTimer;      // `Timer3`: 3000 ms, always on
 
     static constexpr qint32 AuthorColor = 0x0080FFFF;
 
@@ -88,6 +89,8 @@ public:
 
 private:
     void applySettings();
+    void videoTimelineChanged();
+    void scheduleDisplayTick();
 
     QString m_folder;
     MediaPlayer& m_music;
@@ -103,5 +106,9 @@ private:
     quint8 m_animationFrame = 0;
     bool m_unloaded = false;
     int m_lyricOffsetMs = 0;
+    // The display put the stopped background video on again and waits to
+    // hear it play; a video that will not play is tried again at the
+    // heartbeat, not at once.
+    bool m_videoRestarted = false;
     PlayerLock m_lock; // held while the player runs
 };

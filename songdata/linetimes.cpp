@@ -25,3 +25,9 @@ int LineTimes::current(double position) const {
                                             [position](double t) { return t < position; });
     return static_cast<int>(first - m_suffixMin.begin()) - 1;
 }
+
+double LineTimes::nextChange(double position) const {
+    const auto next = std::partition_point(m_suffixMin.begin(), m_suffixMin.end(),
+                                           [position](double t) { return t < position; });
+    return next == m_suffixMin.end() ? std::numeric_limits<double>::infinity() : *next;
+}

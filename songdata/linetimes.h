@@ -16,6 +16,9 @@ public:
     explicit LineTimes(const QList<QByteArray>& lines, const QLocale& locale = QLocale());
 
     int current(double position) const;
+    // The time after which current() next changes as the position grows
+    // from `position`; infinity when it never does.
+    double nextChange(double position) const;
     int size() const { return static_cast<int>(m_suffixMin.size()); }
 
 private:

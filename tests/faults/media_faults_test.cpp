@@ -37,10 +37,10 @@ class BadMediaTest : public ::testing::TestWithParam<BadMedia> {};
 
 // Runs the event loop until `timer` has fired `count` times, or at most
 // `limitMs`; true when it did.
-bool waitForTicks(QTimer& timer, int count, int limitMs) {
+bool waitForTicks(DisplayTimer& timer, int count, int limitMs) {
     QEventLoop loop;
     int seen = 0;
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+    QObject::connect(&timer, &DisplayTimer::timeout, &loop, [&] {
         if (++seen >= count)
             loop.quit();
     });
@@ -85,7 +85,7 @@ TEST_P(BadMediaTest, PlayerKeepsTickingAndTakesTheNextSong) {
     ASSERT_TRUE(core.displayTimer.isActive());
 
     // The display timer runs on while the back end fails.
-    EXPECT_TRUE(waitForTicks(core.displayTimer, 200, 20000));
+    EXPECT_TRUE(waitForTicks(core.displayTimer, 3, 20000));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return musicPlayer.playState() != MediaPlayer::Playing; }, 20000));
     EXPECT_EQ(view.lines[0].text, "Rain");
@@ -97,7 +97,7 @@ TEST_P(BadMediaTest, PlayerKeepsTickingAndTakesTheNextSong) {
                                            EscapeSongRecord(BuildSongRecord("Snow", "You", lines)) +
                                                "\r\n" + music.toLocal8Bit() + "\r\n"));
     core.intake().poll();
-    EXPECT_TRUE(waitForTicks(core.displayTimer, 50, 20000));
+    EXPECT_TRUE(waitForTicks(core.displayTimer, 2, 20000));
     EXPECT_EQ(view.lines[0].text, "Snow");
     EXPECT_FALSE(QFile::exists(prog.filePath("sonvela.dat")));
 
@@ -167,7 +167,7 @@ TEST_P(SongEndTest, DisplayGoesBackToTheTitleWhenTheMusicEnds) {
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return musicPlayer.playState() == MediaPlayer::Stopped; }, 15000))
         << "the music never ended";
-    EXPECT_TRUE(waitForTicks(core.displayTimer, 50, 5000));
+    EXPECT_TRUE(waitForTicks(core.displayTimer, 2, 5000));
     EXPECT_EQ(view.lines[0].text, "Rain");
     EXPECT_EQ(view.lines[1].text, "Me");
     EXPECT_EQ(view.timeText, "00:00");

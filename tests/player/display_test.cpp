@@ -1,4 +1,9 @@
+#include "player/displayschedule.h"
 #include "playerfixture.h"
+#include "songdata/linetimes.h"
+
+#include <QTest>
+#include <limits>
 
 namespace {
 
@@ -179,6 +184,109 @@ TEST_F(Display, AnimationStepsThroughFivePicturesAtRandomIntervals) {
         EXPECT_EQ(core->animationTimer.interval(), interval) << r;
     }
     EXPECT_EQ(view.frames, QList<int>({0, 1, 2, 3, 4, 0, 1}));
+}
+
+} // namespace
+
+namespace {
+
+struct Due {
+    double position;
+    double rate;
+    double delay;
+    bool playing;
+    int ms;
+};
+
+// The next tick is due where a line starts or the time label's second turns,
+// in wall time at the music's rate, and never later than the heartbeat.
+TEST(DisplaySchedule, NextTickIsTheNearestChangeInWallTime) {
+    const LineTimes times({"5 </Title>", "10 Line one", "15 Line two", "20 Line three"},
+                          QLocale::c());
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Due> table = {
+        {9.8, 1, 0, false, kDisplayHeartbeatMs}, // paused or stopped
+        {7.5, 1, 0, true, 500},                  // the next second
+        {9.8, 1, 0, true, 200},                  // line one starts at 10
+        {9.8, 0.5, 0, true, 400},                // slower music: later in wall time
+        {9.8, 1.5, 0, true, 134},
+        {10, 1, 0, true, 1},        // at the line's time: just after it
+        {9.9, 1, -0.05, true, 50},  // lines earlier by 50 ms
+        {10.02, 1, 0.05, true, 30}, // lines later by 50 ms
+        {25.3, 1, 0, true, 700},    // after the last line: the seconds
+        {nan, 1, 0, true, kDisplayHeartbeatMs},
+        {9.8, 0, 0, true, kDisplayHeartbeatMs},
+    };
+    for (const Due& row : table) {
+        SCOPED_TRACE(testing::Message()
+                     << row.position << " at rate " << row.rate << " delay " << row.delay);
+        EXPECT_EQ(MsToNextDisplayChange(times, {row.position, row.rate, row.delay, row.playing}),
+                  row.ms);
+    }
+}
+
+TEST_F(Display, TicksAreDueAtTheNextChangeAndTimelineChangesBringThemForward) {
+    takeSong(song("Rain", "Me", fourLines()));
+    music.setPosition(9.8);
+    music.setPlayState(MediaPlayer::Paused);
+    QTest::qWait(20); // the tick the change asked for
+    EXPECT_GT(core->displayTimer.remainingTime(), 900);
+
+    music.setPlayState(MediaPlayer::Playing); // tells the display
+    EXPECT_EQ(core->displayTimer.remainingTime(), 0);
+    QTest::qWait(20);
+    const int due = core->displayTimer.remainingTime();
+    EXPECT_GT(due, 100);
+    EXPECT_LE(due, 200);
+
+    music.setTempo(50);
+    EXPECT_EQ(core->displayTimer.remainingTime(), 0);
+    QTest::qWait(20);
+    EXPECT_GT(core->displayTimer.remainingTime(), 300);
+
+    // The tick comes by itself, with no call from the test.
+    music.setPosition(10.01);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.lines[1].text == "Line two"; }, 2000));
+}
+
+TEST_F(Display, LyricOffsetShowsLinesLaterOrEarlier) {
+    takeSong(song("Rain", "Me", fourLines()));
+    const struct {
+        int offsetMs;
+        double position;
+        QString upper;
+    } table[] = {
+        {0, 5.3, "Line one"},    {500, 5.3, "Rain"},  {500, 5.6, "Line one"},
+        {-500, 4.6, "Line one"}, {-500, 4.4, "Rain"}, {5000, 6.5, "Line one"}, // clamped to 1 s
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(testing::Message() << row.offsetMs << " ms at " << row.position);
+        core->setLyricOffsetMs(row.offsetMs);
+        tickAt(row.position);
+        EXPECT_EQ(view.lines[0].text, row.upper);
+    }
+    EXPECT_EQ(core->lyricOffsetMs(), PlayerCore::kMaxLyricOffsetMs);
+}
+
+// A background video that will not play is tried again at the heartbeat,
+// not in a loop that eats the processor.
+TEST_F(Display, VideoThatWillNotPlayIsNotRetriedInALoop) {
+    takeSong(song("Rain", "Me", fourLines()));
+    video.setURL(QString()); // plays nothing: play() leaves it stopped
+    music.setPlayState(MediaPlayer::Paused);
+    video.calls.clear();
+    core->displayTick();
+    QTest::qWait(300);
+    EXPECT_GE(video.countOf("play"), 1);
+    EXPECT_LE(video.countOf("play"), 2);
+
+    // A video that stops at its end is put on again at once.
+    video.setURL(QStringLiteral("/v.mp4"));
+    QTest::qWait(20);
+    video.calls.clear();
+    video.setPlayState(MediaPlayer::Stopped);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return video.countOf("play") == 1; }, 500));
+    EXPECT_EQ(video.playState(), MediaPlayer::Playing);
 }
 
 } // namespace

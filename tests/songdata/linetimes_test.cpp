@@ -2,6 +2,7 @@
 #include "songdata/timedline.h"
 
 #include <QRandomGenerator>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -35,6 +36,32 @@ TEST(LineTimes, AnswersAsTheScanFromTheEnd) {
         for (double p : positions)
             EXPECT_EQ(times.current(p), hientai(p, lines, QLocale::c()))
                 << "position " << p << " over " << lines.size() << " lines";
+    }
+}
+
+// Up to nextChange the line stays; just past it another line is current.
+TEST(LineTimes, NextChangeIsWhereTheCurrentLineChanges) {
+    const QList<QList<QByteArray>> songs = {
+        {},
+        {"5.000000 </Title>", "10 a", "15 b", "20 c"},
+        {"5 </Title>", "30 late", "10 early", "x unreadable", "20 mid", "", "nospace"},
+        {"5 t", "10 a", "10 same", "10 again", "-3 negative"},
+    };
+    for (const QList<QByteArray>& lines : songs) {
+        const LineTimes times(lines, QLocale::c());
+        for (double p : {-5.0, 0.0, 5.0, 7.5, 10.0, 12.0, 20.0, 29.0, 31.0}) {
+            const int now = times.current(p);
+            const double next = times.nextChange(p);
+            SCOPED_TRACE(testing::Message() << "position " << p << " over " << lines.size());
+            ASSERT_GE(next, p);
+            if (std::isinf(next)) {
+                EXPECT_EQ(times.current(1e12), now);
+                continue;
+            }
+            EXPECT_EQ(times.current((p + next) / 2), now);
+            EXPECT_EQ(times.current(next), now);
+            EXPECT_NE(times.current(next + 1e-6), now);
+        }
     }
 }
 
