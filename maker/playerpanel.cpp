@@ -4,6 +4,7 @@
 #include "common/widgets/plainlabel.h"
 #include "media/mediaplayer.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
@@ -53,6 +54,13 @@ PlayerPanel::PlayerPanel(MediaPlayer& player, QWidget* parent) : QFrame(parent),
     m_volume->setFixedWidth(70);
     m_time = new PlainLabel(this);
     m_time->setObjectName(QStringLiteral("time"));
+    // Slower music while timing; the position, and so every stamp, stays in
+    // the song's own time.
+    m_tempo = new QComboBox(this);
+    m_tempo->setObjectName(QStringLiteral("tempo"));
+    for (const int percent : {50, 75, 100})
+        m_tempo->addItem(QStringLiteral("%1 %").arg(percent), percent);
+    m_tempo->setToolTip(tr("Speed of the music while you time it; times stay in the song's time"));
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);
@@ -60,6 +68,7 @@ PlayerPanel::PlayerPanel(MediaPlayer& player, QWidget* parent) : QFrame(parent),
     buttons->addWidget(m_stop);
     buttons->addWidget(m_time);
     buttons->addStretch();
+    buttons->addWidget(m_tempo);
     buttons->addWidget(m_mute);
     buttons->addWidget(m_volume);
     auto* layout = new QVBoxLayout(this);
@@ -83,6 +92,10 @@ PlayerPanel::PlayerPanel(MediaPlayer& player, QWidget* parent) : QFrame(parent),
             m_player.setVolume(volume);
     });
     connect(m_seek, &QSlider::valueChanged, this, &PlayerPanel::seek);
+    connect(m_tempo, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_refreshing)
+            m_player.setTempo(m_tempo->currentData().toInt());
+    });
 
     m_poll.setInterval(200);
     connect(&m_poll, &QTimer::timeout, this, &PlayerPanel::refresh);
@@ -109,6 +122,9 @@ void PlayerPanel::refresh() {
     }
     m_volume->setValue(m_player.volume());
     m_mute->setChecked(m_player.mute());
+    const int tempo = m_tempo->findData(m_player.tempo());
+    if (tempo >= 0)
+        m_tempo->setCurrentIndex(tempo);
     m_mute->setIcon(style()->standardIcon(m_player.mute() ? QStyle::SP_MediaVolumeMuted
                                                           : QStyle::SP_MediaVolume));
     const QString position = m_player.currentPositionString();

@@ -4,12 +4,13 @@
 #include <QTimer>
 
 class MediaPlayer;
+class QComboBox;
 class QLabel;
 class QSlider;
 class QToolButton;
 
 // The media player control's own full user interface: the picture area,
-// a position slider, play/pause, stop, mute and volume.
+// a position slider, play/pause, stop, the tempo for timing, mute and volume.
 class PlayerPanel : public QFrame {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ private:
     QToolButton* m_mute = nullptr;
     QSlider* m_volume = nullptr;
     QLabel* m_time = nullptr;
+    QComboBox* m_tempo = nullptr;
     QTimer m_poll;
     bool m_refreshing = false;
 };

@@ -3,6 +3,7 @@
 #include "maker/playerpanel.h"
 #include "songdata/tcvn3.h"
 
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QSlider>
 #include <QToolButton>
@@ -299,4 +300,25 @@ TEST_F(MakerTest, PlayerPanelDrivesTheMediaPlayer) {
     panel->findChild<QSlider*>("seek")->setValue(12000);
     EXPECT_EQ(player.calls,
               (QStringList{"pause", "play", "stop", "volume=30", "currentPosition=12"}));
+}
+
+// Timing at a slower tempo: the music slows, the stamp keeps the song's time.
+TEST_F(MakerTest, TempoChoiceSlowsTheMusicAndStampsStayInSongTime) {
+    auto* tempo = child<PlayerPanel>("WindowsMediaPlayer1")->findChild<QComboBox*>("tempo");
+    ASSERT_NE(tempo, nullptr);
+    EXPECT_EQ(tempo->currentText(), "100 %");
+    for (const int percent : {50, 75, 100}) {
+        SCOPED_TRACE(percent);
+        tempo->setCurrentIndex(tempo->findData(percent));
+        EXPECT_EQ(player.tempo(), percent);
+        EXPECT_DOUBLE_EQ(player.rate(), percent / 100.0);
+    }
+    tempo->setCurrentIndex(tempo->findData(50));
+    form->editor().newSong();
+    form->editor().setLocale(QLocale::c());
+    player.setPosition(12.5);
+    child<TcvnLineEdit>("loi1")->setText("Slow");
+    click("add1");
+    EXPECT_EQ(lines().value(1), "12.5 Slow");
+    EXPECT_EQ(player.tempo(), 50); // a new song keeps the author's tempo
 }
