@@ -8,13 +8,16 @@
 #include "common/widgets/fittinglabel.h"
 #include "media/mediaplayer.h"
 #include "player/aboutwindow.h"
+#include "player/adjustmentcontrols.h"
 #include "player/clickimage.h"
+#include "player/noticelabel.h"
 #include "player/picturebox.h"
 #include "player/playerpictures.h"
 #include "player/playlistwindow.h"
 #include "player/settopmost.h"
 #include "player/skinpictures.h"
 #include "songdata/tcvn3.h"
+#include "suite/programfiles.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -59,7 +62,9 @@ MainWindow::MainWindow(const QString& programFolder, MediaPlayer& music, MediaPl
       m_ownBoxes(boxes ? nullptr : std::make_unique<QtMessageBoxes>(this)),
       m_boxes(boxes ? *boxes : *m_ownBoxes),
       m_controls(m_core, music, video, *this, dialog ? *dialog : *m_ownDialog),
-      m_library(m_core, music, m_boxes), m_cursor([] { return QCursor::pos(); }),
+      m_library(m_core, music, m_boxes),
+      m_adjustments(ProgramFiles::playerPrefs(programFolder), music, m_core, *this),
+      m_cursor([] { return QCursor::pos(); }),
       m_skin(SkinPictures::skin(QStringLiteral("window"))) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Sonvela"));
@@ -126,6 +131,7 @@ void MainWindow::buildVideoFrame(MediaPlayer& video) {
                                         Qt::AlignCenter);
     lowerLine = makeLabel<FittingLabel>(displayStrip, "dong2", Twips::rect(0, 405, 8535, 375),
                                         Qt::AlignCenter);
+    notice = new NoticeLabel(displayStrip);
 
     // The video box shows only the top of the background video; the video
     // widget is given the visible size, since nothing can clip or cover it.
@@ -229,6 +235,8 @@ void MainWindow::buildPanel() {
     backgroundVideoButton =
         makeImage(panel, "Image13", Twips::rect(60, 3000, 495, 495), QStringLiteral("video"),
                   QStringLiteral("Select Background Video"));
+    adjustmentControls = new AdjustmentControls(m_adjustments, panel);
+    adjustmentControls->addShortcutsTo(this);
 
     using T = ControlPanel::Transport;
     connect(panelCloseImage, &ClickImage::clicked, &m_controls, &ControlPanel::closePanel);
@@ -315,9 +323,7 @@ void MainWindow::setAnimationFrame(int index) {
 }
 
 void MainWindow::showNotice(const QString& text) {
-    // Shown once the running intake or tick has ended: the box waits for
-    // the user, and nothing may run between an intake's steps.
-    QTimer::singleShot(0, this, [this, text] { m_boxes.warning(text); });
+    notice->showNote(text);
 }
 
 void MainWindow::setSongData(const QByteArray& title, const QByteArray& author,

@@ -4,6 +4,7 @@
 #include "player/panelview.h"
 #include "player/playercore.h"
 #include "player/songlibrary.h"
+#include "player/soundadjustments.h"
 #include "player/windowdrag.h"
 
 #include <QList>
@@ -15,10 +16,12 @@
 #include <memory>
 
 class AboutWindow;
+class AdjustmentControls;
 class ClickImage;
 class CommonDialog;
 class MediaPlayer;
 class MessageBoxes;
+class NoticeLabel;
 class PictureBox;
 class PlaylistWindow;
 class QLabel;
@@ -28,7 +31,7 @@ class QListWidget;
 // The player's window `main`: a borderless skinned window with the video
 // frame, the display strip, the bottom bar and the (hidden) control panel.
 // Layout and events only; the rules live in PlayerCore, SongIntake,
-// ControlPanel and SongLibrary.
+// ControlPanel, SongLibrary and SoundAdjustments.
 class MainWindow : public QWidget, public PanelView {
     Q_OBJECT
 public:
@@ -41,6 +44,7 @@ public:
     PlayerCore& core() { return m_core; }
     ControlPanel& controls() { return m_controls; }
     SongLibrary& library() { return m_library; }
+    SoundAdjustments& adjustments() { return m_adjustments; }
     // Initialize and Load of `main`.
     void start();
 
@@ -101,6 +105,7 @@ private:
     QWidget* displayStrip = nullptr;     // Picture3
     QLabel* upperLine = nullptr;         // dong1
     QLabel* lowerLine = nullptr;         // dong2
+    NoticeLabel* notice = nullptr;       // short notes over the strip
     ClickImage* closeImage = nullptr;    // Image2
     QLabel* closePressedImage = nullptr; // Image3
     // Bottom bar.
@@ -126,6 +131,8 @@ private:
     ClickImage* panelPauseButton = nullptr;      // Image16
     QLabel* volumeKnob = nullptr;                // Picture6
     ClickImage* backgroundVideoButton = nullptr; // Image13
+    // Key, tempo, voice and lyric sync, with their shortcuts.
+    AdjustmentControls* adjustmentControls = nullptr;
     // The hidden song data.
     QLineEdit* hiddenTitle = nullptr;   // tenbai
     QLineEdit* hiddenAuthor = nullptr;  // nguoilam
@@ -145,6 +152,7 @@ private:
     MessageBoxes& m_boxes;
     ControlPanel m_controls;
     SongLibrary m_library;
+    SoundAdjustments m_adjustments;
     WindowDrag m_drag;
     std::function<QPoint()> m_cursor;
     QPixmap m_skin;

@@ -8,6 +8,10 @@ QString settings(const QString& folder) {
     return JoinPath(folder, QStringLiteral("sonvela.ini"));
 }
 
+QString playerPrefs(const QString& folder) {
+    return JoinPath(folder, QStringLiteral("sonvela-prefs.json"));
+}
+
 QString marker(const QString& folder) {
     return JoinPath(folder, QStringLiteral("sonvela.tmp"));
 }

@@ -7,6 +7,7 @@
 namespace ProgramFiles {
 
 QString settings(const QString& folder);     // sonvela.ini: the player's settings
+QString playerPrefs(const QString& folder);  // sonvela-prefs.json: the player's own choices
 QString marker(const QString& folder);       // sonvela.tmp: present while the player runs
 QString lock(const QString& folder);         // sonvela.lock: held by the running player
 QString dropFile(const QString& folder);     // sonvela.dat: a song handed to the player

@@ -351,6 +351,11 @@ def bottom_buttons():
 # ---------------------------------------------------------------- panel
 
 
+# The value slots of the adjustments (key, lyric sync, tempo): left, top, width;
+# 17 high.
+ADJUST_SLOTS = ((132, 130, 22), (194, 130, 50), (282, 200, 38))
+
+
 def panel():
     W, H = 388, 239
     defs = [
@@ -392,6 +397,14 @@ def panel():
     b.append(rect(188.5, 164.5, 72, 72, 10, "url(#plate)", INK))
     b.append(rect(192, 168, 65, 65, 0, LCD))
     b.append(text("VOLUME", 224.5, 159, 7, MUTED, anchor="middle", spacing=1.4))
+    # adjustments: captions, and the dark slots their values are written in
+    for caption, x, baseline in (("KEY", 143, 127), ("LYRIC SYNC", 219.5, 127),
+                                 ("VOICE", 143.5, 159), ("TEMPO", 301, 196)):
+        b.append(text(caption, x, baseline, 7, MUTED, anchor="middle", spacing=1.4))
+    for x, y, w in ADJUST_SLOTS:
+        b.append(rect(x + 0.5, y + 0.5, w - 1, 16, 3, "url(#lcd)", INK))
+        b.append(path(f"M{num(x + 3)} {num(y + 17.5)} H{num(x + w - 3)}", stroke="#6a76e0",
+                      extra=' stroke-opacity="0.4"'))
     # speaker grille at the right
     b.extend(grille(342, 56, 9, 44, 4, "grill"))
     write_svg(HERE, "panel.svg", W, H, defs, b, "Sonvela control panel")
@@ -457,6 +470,56 @@ def panel_buttons():
     write_svg(HERE, "video.svg", 33, 33, defs, b, "Select Background Video")
 
     about_button()
+    adjust_buttons()
+
+
+def adjust_buttons():
+    """Key, tempo and lyric sync steppers (17x17) and the voice toggle (33x21)."""
+    defs = key_defs()
+    minus = "M5 8.5 H12"
+    plus = "M5 8.5 H12 M8.5 5 V12"
+
+    def stepper(name, title, mark):
+        b = key(17, 17, 3)
+        b.extend(mark)
+        write_svg(HERE, name, 17, 17, defs, b, title)
+
+    def stroke(d, colour=LIGHT):
+        return [path(d, stroke="#000000", sw=2,
+                     extra=' stroke-opacity="0.45" transform="translate(0,1)"'),
+                path(d, stroke=colour, sw=2)]
+
+    def sign(char):
+        # flat and sharp: the font draws them thin, so they get an outline too
+        d = text_path(char, 8.5, 13.5, 14, anchor="middle")
+        return [path(d, "#000000", "#000000", 0.7,
+                     extra=' fill-opacity="0.45" stroke-opacity="0.45" transform="translate(0,1)"'),
+                path(d, AMBER_HI, AMBER_HI, 0.7)]
+
+    stepper("key-down.svg", "Key down", sign("\u266d"))
+    stepper("key-up.svg", "Key up", sign("\u266f"))
+    stepper("tempo-down.svg", "Tempo down", stroke(minus))
+    stepper("tempo-up.svg", "Tempo up", stroke(plus))
+    left = "M11 4.5 L5 8.5 L11 12.5 Z"
+    right = "M6 4.5 L12 8.5 L6 12.5 Z"
+    stepper("offset-down.svg", "Lyrics earlier", glyph(left))
+    stepper("offset-up.svg", "Lyrics later", glyph(right))
+
+    # voice toggle: a microphone; taken out, the key is pressed in and the
+    # microphone struck through
+    head, cradle, stand = mic_shape(16.5, 3.5, 5, 14)
+    for name, removed in (("voice.svg", False), ("voice-removed.svg", True)):
+        b = key(33, 21, 4, removed)
+        mic = LIGHT if not removed else MUTED
+        if not removed:
+            b.append(path(head, "#000000", extra=' fill-opacity="0.45" transform="translate(0,1)"'))
+        b.append(path(head, mic))
+        b.append(path(cradle + " " + stand, stroke=mic, sw=1.3, extra=' stroke-linecap="round"'))
+        if removed:
+            b.append(path("M9.5 16.5 L23.5 4.5", stroke=NAVY, sw=3.2, extra=' stroke-linecap="round"'))
+            b.append(path("M9.5 16.5 L23.5 4.5", stroke=AMBER, sw=1.8, extra=' stroke-linecap="round"'))
+        title = "Voice removed" if removed else "Voice"
+        write_svg(HERE, name, 33, 21, key_defs("pressed" if removed else "indigo"), b, title)
 
 
 def about_button():
