@@ -25,7 +25,7 @@ ControlPanel::ControlPanel(PlayerCore& core, MediaPlayer& music, MediaPlayer& vi
     : QObject(parent), m_core(core), m_music(music), m_video(video), m_view(view),
       m_dialog(dialog) {
     connect(&m_video, &MediaPlayer::doubleClick, this, &ControlPanel::videoDoubleClick);
-    connect(&m_video, &MediaPlayer::mouseDown, this, &ControlPanel::togglePanel);
+    connect(&m_video, &MediaPlayer::mouseDown, this, &ControlPanel::videoPressed);
 }
 
 void ControlPanel::bottomBar(Transport button) {
@@ -52,6 +52,13 @@ void ControlPanel::togglePanel() {
     m_view.setPanelVisible(!m_view.panelVisible());
     m_view.setLevelWidth(PanelLevelWidth);
     m_core.setDisplayTimerEnabled(true);
+}
+
+void ControlPanel::videoPressed() {
+    if (m_view.fullScreen())
+        m_core.setDisplayTimerEnabled(true);
+    else
+        togglePanel();
 }
 
 void ControlPanel::closePanel() {

@@ -42,6 +42,9 @@ public:
     // The menu button and MouseDown of the background video: the panel
     // toggles, the level bar goes to 275 and the display timer on.
     void togglePanel();
+    // MouseDown of the background video: toggles the panel unless the
+    // singing view fills the screen.
+    void videoPressed();
     // The panel's close image: hides the panel and nothing else.
     void closePanel();
 

@@ -10,6 +10,8 @@
 #include "player/aboutwindow.h"
 #include "player/adjustmentcontrols.h"
 #include "player/clickimage.h"
+#include "player/fullscreenswitch.h"
+#include "player/fullscreenview.h"
 #include "player/noticelabel.h"
 #include "player/picturebox.h"
 #include "player/playerpictures.h"
@@ -79,6 +81,9 @@ MainWindow::MainWindow(const QString& programFolder, MediaPlayer& music, MediaPl
     buildVideoFrame(video);
     buildBottomBar();
     buildPanel();
+    fullScreenSwitch = new FullScreenSwitch(this, video.videoWidget());
+    adjustmentControls->addShortcutsTo(&fullScreenSwitch->view());
+    fullScreenNotice = new NoticeLabel(fullScreenSwitch->view().lineStrip());
 
     hiddenTitle = new QLineEdit(this);
     hiddenTitle->setObjectName(QStringLiteral("tenbai"));
@@ -289,21 +294,26 @@ void MainWindow::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, m_skin);
 }
 
+// The singing view mirrors the display strip, shown or not.
 void MainWindow::setLineText(Line line, const QString& text) {
     displayLabel(line)->setText(text);
+    fullScreenSwitch->view().setLineText(line, text);
 }
 
 void MainWindow::setLineColor(Line line, qint32 color) {
     SetColour(displayLabel(line), QPalette::WindowText, OleColorToQColor(color));
+    fullScreenSwitch->view().setLineColor(line, color);
 }
 
 void MainWindow::setLineFont(const QFont& font) {
     upperLine->setFont(font);
     lowerLine->setFont(font);
+    fullScreenSwitch->view().setLineFont(font);
 }
 
 void MainWindow::setTextBackground(qint32 color) {
     SetBackground(displayStrip, OleColorToQColor(color));
+    fullScreenSwitch->view().setTextBackground(color);
 }
 
 void MainWindow::setSongTitle(const QString& text) {
@@ -323,7 +333,11 @@ void MainWindow::setAnimationFrame(int index) {
 }
 
 void MainWindow::showNotice(const QString& text) {
-    notice->showNote(text);
+    (fullScreen() ? fullScreenNotice : notice)->showNote(text);
+}
+
+bool MainWindow::fullScreen() const {
+    return fullScreenSwitch->isFullScreen();
 }
 
 void MainWindow::setSongData(const QByteArray& title, const QByteArray& author,

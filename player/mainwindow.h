@@ -21,6 +21,7 @@ class ClickImage;
 class CommonDialog;
 class MediaPlayer;
 class MessageBoxes;
+class FullScreenSwitch;
 class NoticeLabel;
 class PictureBox;
 class PlaylistWindow;
@@ -63,6 +64,7 @@ public:
     void setSongData(const QByteArray& title, const QByteArray& author,
                      const QList<QByteArray>& lines) override;
     void showNotice(const QString& text) override;
+    bool fullScreen() const override;
 
     // PanelView
     bool panelVisible() const override;
@@ -99,15 +101,16 @@ private:
     QLabel* displayLabel(Line line) const { return line == Upper ? upperLine : lowerLine; }
 
     // The controls; each keeps its design name as its object name.
-    ClickImage* titleBar = nullptr;      // Image1
-    QWidget* videoFrame = nullptr;       // Picture1
-    QWidget* videoBox = nullptr;         // Picture4
-    QWidget* displayStrip = nullptr;     // Picture3
-    QLabel* upperLine = nullptr;         // dong1
-    QLabel* lowerLine = nullptr;         // dong2
-    NoticeLabel* notice = nullptr;       // short notes over the strip
-    ClickImage* closeImage = nullptr;    // Image2
-    QLabel* closePressedImage = nullptr; // Image3
+    ClickImage* titleBar = nullptr;          // Image1
+    QWidget* videoFrame = nullptr;           // Picture1
+    QWidget* videoBox = nullptr;             // Picture4
+    QWidget* displayStrip = nullptr;         // Picture3
+    QLabel* upperLine = nullptr;             // dong1
+    QLabel* lowerLine = nullptr;             // dong2
+    NoticeLabel* notice = nullptr;           // short notes over the strip
+    NoticeLabel* fullScreenNotice = nullptr; // the same over the singing view's band
+    ClickImage* closeImage = nullptr;        // Image2
+    QLabel* closePressedImage = nullptr;     // Image3
     // Bottom bar.
     ClickImage* playButton = nullptr;     // Image4
     ClickImage* stopButton = nullptr;     // Image5
@@ -133,6 +136,7 @@ private:
     ClickImage* backgroundVideoButton = nullptr; // Image13
     // Key, tempo, voice and lyric sync, with their shortcuts.
     AdjustmentControls* adjustmentControls = nullptr;
+    FullScreenSwitch* fullScreenSwitch = nullptr; // F11, Alt+Enter: the singing view
     // The hidden song data.
     QLineEdit* hiddenTitle = nullptr;   // tenbai
     QLineEdit* hiddenAuthor = nullptr;  // nguoilam

@@ -17,4 +17,6 @@ public:
     // topmost; the playlist is loaded when it is not (list filled, window
     // placed), made topmost and shown.
     virtual void showPlaylist() = 0;
+    // The singing view fills the screen; the panel cannot be seen.
+    virtual bool fullScreen() const { return false; }
 };

@@ -5,6 +5,7 @@
 #include "songdata/songrecord.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +103,47 @@ TEST(OleColor, ConvertsBgrValuesAndSystemColours) {
     EXPECT_EQ(OleColorToQColor(0x000000FF), QColor(255, 0, 0));
     EXPECT_EQ(OleColorToQColor(0x00C0FFC0), QColor(192, 255, 192));
     EXPECT_EQ(OleColorToQColor(qint32(0x80000012)), QColor(0, 0, 0)); // under any theme
+}
+
+} // namespace
+
+namespace {
+
+// F11 shows the singing view with the window's lines; a press on the video
+// there leaves the panel alone, a note shows over the view, Esc comes back.
+TEST_F(Window, FullScreenSingsTheLinesAndLeavesThePanelAlone) {
+    ASSERT_FALSE(window->fullScreen());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    ASSERT_TRUE(window->fullScreen());
+    auto* view = find<QWidget>("fullScreenView");
+    ASSERT_NE(view, nullptr);
+    // The view takes the keyboard once shown.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == view; }, 2000));
+    EXPECT_TRUE(view->isVisible());
+
+    music.setPosition(12);
+    window->core().displayTick();
+    EXPECT_EQ(find<QLabel>("fullScreenLine1")->text(), find<QLabel>("dong1")->text());
+    EXPECT_EQ(find<QLabel>("fullScreenLine1")->text(), "Line one");
+    EXPECT_EQ(textColor(find<QLabel>("fullScreenLine2")), textColor(find<QLabel>("dong2")));
+
+    const bool panelBefore = find<QWidget>("Picture2")->isVisible();
+    video.emitMouseDown();
+    EXPECT_EQ(find<QWidget>("Picture2")->isVisible(), panelBefore);
+
+    QTest::keyClick(view, Qt::Key_Equal); // key up, in the view too
+    EXPECT_EQ(music.key(), 1);
+    const auto notes = view->findChildren<QLabel*>("notice");
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes.first()->isVisible());
+    EXPECT_EQ(notes.first()->text(), "Key +1");
+
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->fullScreen(); }, 2000));
+    video.emitMouseDown();
+    EXPECT_NE(find<QWidget>("Picture2")->isVisible(), panelBefore);
 }
 
 } // namespace
