@@ -1,13 +1,17 @@
 // Lyric switch latency with the real media back end: the player's window and
-// rules (1 ms display timer) play a 200-line song over a generated WAV. For
-// every lyric line: the time from the music position passing the line's
-// start to the first paint of the display labels showing that line.
+// rules play a 200-line song over a generated WAV. For every lyric line: the
+// time from the music position passing the line's start to the first paint
+// of the display labels showing that line. The position is read on a timer
+// of the benchmark's own, every millisecond, whatever the player's display
+// timer does.
 //   lyric_latency_bench [PROGRAM_FOLDER]   (default: the build's bin folder)
+// The back end is the player program's, named once in bench/CMakeLists.txt.
 #include "benchlaunch.h"
 #include "benchsong.h"
 #include "benchstats.h"
 #include "common/olecolor.h"
-#include "media/qtmediaplayer.h"
+#include "media/mediaplayer.h"
+#include BENCH_MEDIA_HEADER
 #include "player/mainwindow.h"
 #include "suite/programfiles.h"
 
@@ -25,6 +29,12 @@
 #include <functional>
 
 namespace {
+
+using BenchMediaPlayer = BENCH_MEDIA_PLAYER;
+const char* const kMediaPlayerName = BENCH_MEDIA_PLAYER_NAME;
+
+// How often the benchmark reads the music position.
+constexpr int kSampleIntervalMs = 1;
 
 double now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
@@ -60,11 +70,11 @@ public:
     }
 };
 
-// Records music position samples at every display tick, the moment each
-// line's screen is written and the moment it is first painted.
+// Records music position samples every millisecond, the moment each line's
+// screen is written and the moment it is first painted.
 class Probe : public QObject {
 public:
-    Probe(const BenchSong& song, ProbedWindow& window, QtMediaPlayer& music)
+    Probe(const BenchSong& song, ProbedWindow& window, MediaPlayer& music)
         : m_song(song), m_window(window), m_music(music),
           m_upper(window.findChild<QLabel*>(QStringLiteral("dong1"))),
           m_lower(window.findChild<QLabel*>(QStringLiteral("dong2"))),
@@ -76,13 +86,16 @@ public:
             const Screen shown{stateOf(m_upper), stateOf(m_lower)};
             advance(m_nextSet, setAt, shown, now());
         };
-        // Connected after the display tick, so it samples right after it.
-        connect(&window.core().displayTimer, &QTimer::timeout, this, [this] {
+        m_sampler.setTimerType(Qt::PreciseTimer);
+        m_sampler.setInterval(kSampleIntervalMs);
+        connect(&m_sampler, &QTimer::timeout, this, [this] {
             const double before = now();
             const double position = m_music.currentPosition();
             const double after = now();
             samples.push_back({(before + after) / 2, position});
+            readCosts.push_back((after - before) * 1e6);
         });
+        m_sampler.start();
     }
 
     // The screen that shows lyric line k as the line being sung.
@@ -102,11 +115,12 @@ public:
 
     const BenchSong& m_song;
     ProbedWindow& m_window;
-    QtMediaPlayer& m_music;
+    MediaPlayer& m_music;
     QLabel* const m_upper; // the display labels dong1 and dong2
     QLabel* const m_lower;
     const int lyricLines;
     std::vector<Sample> samples;
+    std::vector<double> readCosts; // microseconds each position read took
     std::vector<double> setAt;
     std::vector<double> paintAt;
 
@@ -136,6 +150,7 @@ private:
         }
     }
 
+    QTimer m_sampler;
     int m_nextSet = 1;
     int m_nextPaint = 1;
     Screen m_painted;
@@ -209,8 +224,8 @@ int main(int argc, char** argv) {
     }
     drop.close();
 
-    QtMediaPlayer musicPlayer(false, nullptr);
-    QtMediaPlayer videoPlayer(true, nullptr);
+    BenchMediaPlayer musicPlayer(false, nullptr);
+    BenchMediaPlayer videoPlayer(true, nullptr);
     ProbedWindow window(folder.path(), musicPlayer, videoPlayer);
     Probe probe(song, window, musicPlayer);
     window.start();
@@ -263,12 +278,13 @@ int main(int argc, char** argv) {
             steps.push_back((s.position - probe.samples[i - 1].position) * 1000);
         fresh.push_back(s);
     }
-    // Tick intervals while the lyric lines play.
-    std::vector<double> ticks;
+    // Sampler intervals while the lyric lines play: the gaps show the main
+    // thread held up (drawing video frames, for one).
+    std::vector<double> gaps;
     for (size_t i = 1; i < probe.samples.size(); ++i) {
         const double position = probe.samples[i].position;
         if (position > song.times[1] - 1 && position < song.times.last() + 0.5)
-            ticks.push_back((probe.samples[i].wall - probe.samples[i - 1].wall) * 1000);
+            gaps.push_back((probe.samples[i].wall - probe.samples[i - 1].wall) * 1000);
     }
 
     std::vector<double> painted, written, residuals, rates;
@@ -288,9 +304,10 @@ int main(int argc, char** argv) {
 
     const double granularity = median(steps);
     const double p99 = percentile(painted, 99);
-    std::printf("Lyric switch latency: real back end (QtMediaPlayer, GStreamer), %d lyric "
-                "lines over %.1f s of WAV, platform %s\n",
-                probe.lyricLines, song.musicSeconds, qPrintable(QApplication::platformName()));
+    std::printf("Lyric switch latency: real back end (%s), %d lyric lines over %.1f s of WAV, "
+                "platform %s\n",
+                kMediaPlayerName, probe.lyricLines, song.musicSeconds,
+                qPrintable(QApplication::platformName()));
     printFigure("line start -> labels painted:", painted);
     printFigure("line start -> labels written:", written);
     std::printf("  lines not measured (skipped or no position samples): %d%s\n", missed,
@@ -300,16 +317,18 @@ int main(int argc, char** argv) {
                 granularity, repeats, probe.samples.size());
     std::printf("  background video started again by the bench (it stood still): %d times\n",
                 videoRestarts);
-    std::printf(
-        "  display tick interval while the lines play: median %.3f ms, p99 %.3f ms, max %.1f ms\n",
-        median(ticks), percentile(ticks, 99), maximum(ticks));
-    const auto late = std::count_if(ticks.begin(), ticks.end(), [](double ms) { return ms > 3; });
-    std::printf("  display ticks more than 3 ms apart: %.1f per second of playing\n",
+    std::printf("  position reads (every %d ms) while the lines play: interval median %.3f ms, "
+                "p99 %.3f ms, max %.1f ms; a read takes median %.0f us, p99 %.0f us\n",
+                kSampleIntervalMs, median(gaps), percentile(gaps, 99), maximum(gaps),
+                median(probe.readCosts), percentile(probe.readCosts, 99));
+    const auto late = std::count_if(gaps.begin(), gaps.end(), [](double ms) { return ms > 3; });
+    std::printf("  position reads more than 3 ms apart (main thread held up): %.1f per second "
+                "of playing\n",
                 double(late) / (song.times.last() - song.times[1] + 1));
     std::printf("  position fit: rms residual median %.3f ms, rate median %.5f\n",
                 median(residuals), median(rates));
     std::printf("  ratio p99 / position granularity: %.2f\n", p99 / granularity);
-    std::printf("  target p99 < 20 ms: %s\n",
-                !painted.empty() && missed == 0 && p99 < 20 ? "met" : "MISSED");
+    std::printf("  target p99 <= 3 ms: %s\n",
+                !painted.empty() && missed == 0 && p99 <= 3 ? "met" : "MISSED");
     return stalled || painted.empty() ? 1 : 0;
 }

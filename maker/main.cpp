@@ -2,7 +2,7 @@
 #include "common/dialogs/qtmessageboxes.h"
 #include "common/platform.h"
 #include "maker/editorwindow.h"
-#include "media/qtmediaplayer.h"
+#include "media/gstmediaplayer.h"
 
 #include <QApplication>
 
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sonvex-maker"));
 
-    QtMediaPlayer player(true);
+    GstMediaPlayer player(true);
     QtCommonDialog cd;
     QtMessageBoxes boxes;
     EditorWindow form(player, cd, boxes, Platform::programFolder());

@@ -81,9 +81,9 @@ gboolean onElementAdded(GSignalInvocationHint*, guint count, const GValue* value
     return TRUE; // stay for every later emission
 }
 
-// Every element of a pipeline is added to a bin, also inside the pipelines
-// that Qt Multimedia builds and keeps to itself; a hook on the bins'
-// "element-added" signal sees them all.
+// Every element of a pipeline is added to a bin, also inside the bins that
+// playbin builds by itself; a hook on the bins' "element-added" signal sees
+// them all.
 void watchNewElements() {
     g_type_class_unref(g_type_class_ref(GST_TYPE_BIN));
     const guint added = g_signal_lookup("element-added", GST_TYPE_BIN);
@@ -95,9 +95,6 @@ void watchNewElements() {
 void restrictGStreamerSources() {
     static std::once_flag once;
     std::call_once(once, [] {
-        // Read when Qt Multimedia starts; another back end would not go
-        // through the registry below.
-        qputenv("QT_MEDIA_BACKEND", QByteArrayLiteral("gstreamer"));
         gst_init(nullptr, nullptr);
         GstRegistry* registry = gst_registry_get();
         g_signal_connect(registry, "feature-added", G_CALLBACK(&onFeatureAdded), nullptr);

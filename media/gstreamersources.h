@@ -5,7 +5,6 @@
 // follow redirects). Every other element that opens a URI by itself (fd,
 // multifile, udp, srt, rtsp, ... sources) and every adaptive-streaming or
 // network demuxer is taken out of the process-wide registry, also when its
-// plugin is loaded later. Qt Multimedia is held to its GStreamer back end,
-// which shares that registry. Cheap after the first call; call it before
+// plugin is loaded later. Cheap after the first call; call it before
 // building any pipeline.
 void restrictGStreamerSources();

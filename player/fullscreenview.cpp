@@ -25,8 +25,8 @@ FittingLabel* MakeLine(QWidget* strip, const char* name) {
     return line;
 }
 
-// Whether the picture holds a window of its own (Qt Multimedia's video
-// widget does): a widget over it must then be one too. Qt sees to that for
+// Whether the picture holds a window of its own (a video sink's native
+// window would): a widget over it must then be one too. Qt sees to that for
 // native widgets, not for embedded windows. A painted picture stays as it is.
 bool HoldsWindow(QWidget* video) {
     QList<QWidget*> widgets = video->findChildren<QWidget*>();

@@ -1,5 +1,5 @@
 #include "common/platform.h"
-#include "media/qtmediaplayer.h"
+#include "media/gstmediaplayer.h"
 #include "player/mainwindow.h"
 
 #include <QApplication>
@@ -9,8 +9,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sonvela"));
 
-    QtMediaPlayer music(false, nullptr);
-    QtMediaPlayer video(true, nullptr);
+    GstMediaPlayer music(false, nullptr);
+    GstMediaPlayer video(true, nullptr);
     MainWindow window(Platform::programFolder(), music, video);
     QObject::connect(&window, &MainWindow::closed, &app, &QApplication::quit);
     window.start();

@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
 # Builds and runs the whole-program benchmarks on a virtual screen (Xvfb),
 # with a home, cache and runtime folder of their own, so nothing of the
-# user's is touched. Takes about four and a half minutes.
-#   tools/run-benchmarks.sh [playlist] [startup] [latency] [cpu]
+# user's is touched. Takes about seven minutes.
+#   tools/run-benchmarks.sh [playlist] [startup] [latency] [mpv]
 # With no names every benchmark runs. SONVELA_BENCH_BUILD names the build
-# folder (default build-bench); CPU_SECONDS the CPU measurement (default 60).
+# folder (default build-bench); CPU_SECONDS the CPU measurements (default 60).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${SONVELA_BENCH_BUILD:-$repo/build-bench}
 benches=("$@")
-[ ${#benches[@]} -eq 0 ] && benches=(playlist startup latency cpu)
+[ ${#benches[@]} -eq 0 ] && benches=(playlist startup latency mpv)
 
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target Sonvela Sonvex-maker SONVEX-SETUP assets \
-  plain_playback trivial_window lyric_latency_bench cpu_use_bench playlist_load_bench \
-  startup_bench >/dev/null
+  trivial_window lyric_latency_bench playlist_load_bench \
+  startup_bench mpv_ratio_bench >/dev/null
 
 session=$(mktemp -d)
 xvfb_pid=
@@ -52,9 +52,9 @@ for bench in "${benches[@]}"; do
     playlist) run playlist "$build/bench/playlist_load_bench" ;;
     startup) run startup "$build/bench/startup_bench" 10 ;;
     latency) run latency "$build/bench/lyric_latency_bench" ;;
-    cpu) run cpu "$build/bench/cpu_use_bench" "${CPU_SECONDS:-60}" ;;
+    mpv) run mpv "$build/bench/mpv_ratio_bench" "${CPU_SECONDS:-60}" ;;
     *)
-      echo "unknown benchmark: $bench (playlist, startup, latency, cpu)" >&2
+      echo "unknown benchmark: $bench (playlist, startup, latency, mpv)" >&2
       exit 2
       ;;
   esac

@@ -3,7 +3,7 @@
 // ticking and closes. And at the end of the music the display goes back to
 // the title and author line, whatever the music's format.
 #include "faultfs.h"
-#include "media/qtmediaplayer.h"
+#include "media/gstmediaplayer.h"
 #include "player/playercore.h"
 #include "qtprinters.h"
 #include "songdata/songrecord.h"
@@ -75,8 +75,8 @@ TEST_P(BadMediaTest, PlayerKeepsTickingAndTakesTheNextSong) {
                                                "\r\n" + music.toLocal8Bit() + "\r\n"));
     const TreeSnapshot before = SnapshotTree(root.path());
 
-    QtMediaPlayer musicPlayer(false);
-    QtMediaPlayer videoPlayer(true);
+    GstMediaPlayer musicPlayer(false);
+    GstMediaPlayer videoPlayer(true);
     RecordingView view;
     PlayerCore core(prog.path(), musicPlayer, videoPlayer, view);
     core.initialize();
@@ -154,8 +154,8 @@ TEST_P(SongEndTest, DisplayGoesBackToTheTitleWhenTheMusicEnds) {
                                            EscapeSongRecord(BuildSongRecord("Rain", "Me", lines)) +
                                                "\r\n" + music.toLocal8Bit() + "\r\n"));
 
-    QtMediaPlayer musicPlayer(false);
-    QtMediaPlayer videoPlayer(true);
+    GstMediaPlayer musicPlayer(false);
+    GstMediaPlayer videoPlayer(true);
     RecordingView view;
     PlayerCore core(prog.path(), musicPlayer, videoPlayer, view);
     core.initialize();

@@ -2,14 +2,18 @@
 // programs' tests rely on it: the same start values and the same answers
 // to URL put, play, pause, stop and close.
 #include "media/fakemediaplayer.h"
-#include "media/qtmediaplayer.h"
+#include "media/gstmediaplayer.h"
 #include "mediafixtures.h"
 
+#include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -17,8 +21,8 @@ template <typename Player> std::unique_ptr<MediaPlayer> makePlayer();
 template <> std::unique_ptr<MediaPlayer> makePlayer<FakeMediaPlayer>() {
     return std::make_unique<FakeMediaPlayer>();
 }
-template <> std::unique_ptr<MediaPlayer> makePlayer<QtMediaPlayer>() {
-    return std::make_unique<QtMediaPlayer>(false);
+template <> std::unique_ptr<MediaPlayer> makePlayer<GstMediaPlayer>() {
+    return std::make_unique<GstMediaPlayer>(false);
 }
 
 template <typename Player> class MediaContract : public ::testing::Test {
@@ -33,7 +37,7 @@ protected:
     std::unique_ptr<MediaPlayer> player;
 };
 
-using Players = ::testing::Types<FakeMediaPlayer, QtMediaPlayer>;
+using Players = ::testing::Types<FakeMediaPlayer, GstMediaPlayer>;
 TYPED_TEST_SUITE(MediaContract, Players);
 
 TYPED_TEST(MediaContract, StartsAsTheControlIsCreated) {
@@ -108,6 +112,30 @@ TYPED_TEST(MediaContract, SettingsKeepWhatWasPut) {
     EXPECT_TRUE(p.fullScreen());
     p.setFullScreen(false);
     EXPECT_FALSE(p.fullScreen());
+}
+
+// Whoever times anything from the position learns of every change of the
+// play state, of a jump and of the rate, and reads the new state then.
+TYPED_TEST(MediaContract, TellsEveryTimelineChange) {
+    MediaPlayer& p = *this->player;
+    std::vector<int> statesTold;
+    QObject::connect(&p, &MediaPlayer::timelineChanged,
+                     [&] { statesTold.push_back(p.playState()); });
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"URL put", [&] { p.setURL(this->song); }},
+        {"pause", [&] { p.pause(); }},
+        {"play", [&] { p.play(); }},
+        {"tempo", [&] { p.setTempo(80); }},
+        {"stop", [&] { p.stop(); }},
+        {"close", [&] { p.close(); }},
+    };
+    for (const auto& [label, change] : changes) {
+        statesTold.clear();
+        change();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(statesTold.empty()) << label << " was not told";
+        EXPECT_EQ(statesTold.back(), p.playState()) << label;
+    }
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // The end of a medium on the real back end: it reads stopped at position 0,
-// as after a stop, and the next play starts it again from the beginning
-// (the player's display goes back to the title line, the background video
-// loops this way).
-#include "media/qtmediaplayer.h"
+// as after a stop, and says so through timelineChanged; the next play
+// starts it again from the beginning (the player's display goes back to the
+// title line, the background video loops this way).
+#include "media/gstmediaplayer.h"
 #include "mediafixtures.h"
 
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +59,7 @@ protected:
 };
 
 // Waits for the medium to play past its start and then to end by itself.
-void playToTheEnd(QtMediaPlayer& player) {
+void playToTheEnd(GstMediaPlayer& player) {
     ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > 0.3; }, 30000))
         << "position never advanced";
     ASSERT_TRUE(waitUntil([&] { return player.playState() == MediaPlayer::Stopped; }, 15000))
@@ -63,13 +67,23 @@ void playToTheEnd(QtMediaPlayer& player) {
 }
 
 TEST_P(MediumEnd, ReadsStoppedAtTheStartAndPlaysAgainFromTheBeginning) {
-    QtMediaPlayer player(false);
+    GstMediaPlayer player(false);
+    // What a listener reads when it is told of a change.
+    std::vector<std::pair<int, double>> told;
+    QObject::connect(&player, &MediaPlayer::timelineChanged,
+                     [&] { told.emplace_back(player.playState(), player.currentPosition()); });
     player.setURL(file);
     ASSERT_EQ(player.playState(), MediaPlayer::Playing);
 
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
+        ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > 0.3; }, 30000));
+        told.clear();
         playToTheEnd(player);
+        spin(50);
+        EXPECT_NE(std::find(told.begin(), told.end(), std::pair{int(MediaPlayer::Stopped), 0.0}),
+                  told.end())
+            << "the end was not told";
         EXPECT_EQ(player.currentPosition(), 0.0);
         EXPECT_EQ(player.currentPositionString().toStdString(), "00:00");
         spin(300);
@@ -87,7 +101,7 @@ TEST_P(MediumEnd, ReadsStoppedAtTheStartAndPlaysAgainFromTheBeginning) {
 
 // A stop in the middle and an end read the same.
 TEST_P(MediumEnd, StopInTheMiddleReadsAsTheEnd) {
-    QtMediaPlayer player(false);
+    GstMediaPlayer player(false);
     player.setURL(file);
     ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > 0.3; }, 30000));
     player.stop();

@@ -1,17 +1,15 @@
 // What the real media engine may open: regular local files and http/https
 // URLs only. URL put refuses every other value without opening it, and
-// GStreamer, shared by Qt Multimedia and the MIDI pipeline, is left without
-// any other way to turn a URI into data.
-#include "media/qtmediaplayer.h"
+// GStreamer is left without any other way to turn a URI into data.
+#include "media/gstmediaplayer.h"
+#include "media/mediapipeline.h"
 #include "mediafixtures.h"
 
 #include <gst/gst.h>
 
-#include <QAudioOutput>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -31,7 +29,7 @@ namespace {
 
 // The engine is started by its first player.
 void startEngine() {
-    QtMediaPlayer player(false);
+    GstMediaPlayer player(false);
 }
 
 // Open files of this process that lead to `path`.
@@ -179,11 +177,11 @@ TEST(EngineRegistry, PlaybackElementsStay) {
         EXPECT_TRUE(hasFactory(name)) << name;
 }
 
-// Qt Multimedia's own pipeline, handed a URI directly, finds no source for
+// The engine's own pipeline, handed a URI directly, finds no source for
 // it. (@TONE@ stands for a WAV file, @TONEBYTES@ for its bytes.)
-class QtPipelineHostileUri : public ::testing::TestWithParam<const char*> {};
+class EnginePipelineHostileUri : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(QtPipelineHostileUri, IsInvalidMedia) {
+TEST_P(EnginePipelineHostileUri, Fails) {
     startEngine();
     QTemporaryDir dir;
     const QString tone = dir.filePath(QStringLiteral("tone.wav"));
@@ -193,18 +191,13 @@ TEST_P(QtPipelineHostileUri, IsInvalidMedia) {
             .replace(QStringLiteral("@TONE@"), tone)
             .replace(QStringLiteral("@TONEBYTES@"), QString::fromLatin1(wavTone(0.2).toBase64()));
 
-    QMediaPlayer player;
-    QAudioOutput audio;
-    player.setAudioOutput(&audio);
-    player.setSource(QUrl(uri));
-    player.play();
-    EXPECT_TRUE(
-        waitUntil([&] { return player.mediaStatus() == QMediaPlayer::InvalidMedia; }, 10000))
-        << GetParam() << " reached media status " << int(player.mediaStatus());
-    EXPECT_EQ(player.position(), 0);
+    MediaPipeline pipeline(QUrl(uri), gst_element_factory_make("fakesink", nullptr), nullptr);
+    pipeline.play();
+    EXPECT_TRUE(waitUntil([&] { return pipeline.failed(); }, 10000)) << GetParam();
+    EXPECT_EQ(pipeline.position(), 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Uris, QtPipelineHostileUri,
+INSTANTIATE_TEST_SUITE_P(Uris, EnginePipelineHostileUri,
                          ::testing::Values("multifile://@TONE@", "udp://127.0.0.1:40126",
                                            "data:audio/wav;base64,@TONEBYTES@"));
 
@@ -274,7 +267,7 @@ TEST_P(UrlPutHostile, ReadsStoppedAndOpensNothing) {
     const bool portChecked = c.udpPort && udpPortFree(c.udpPort);
     const int openBefore = c.resource ? openFilesOn(QString::fromUtf8(c.resource)) : 0;
 
-    QtMediaPlayer player(true);
+    GstMediaPlayer player(true);
     player.setURL(value);
     EXPECT_EQ(player.URL(), value);
     EXPECT_EQ(player.playState(), MediaPlayer::Stopped) << "read playing at once";
@@ -314,7 +307,7 @@ TEST(UrlPutFifo, ReturnsWithoutOpeningIt) {
     });
 
     {
-        QtMediaPlayer player(true);
+        GstMediaPlayer player(true);
         for (const QString& value : {fifo, QUrl::fromLocalFile(fifo).toString()}) {
             player.setURL(value);
             EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
@@ -347,7 +340,7 @@ TEST(UrlPutLocalFile, PlaysByPathRelativePathUrlAndLink) {
 
     for (const QString& value : {file, name, QUrl::fromLocalFile(file).toString(), link}) {
         SCOPED_TRACE(value.toStdString());
-        QtMediaPlayer player(false);
+        GstMediaPlayer player(false);
         player.setURL(value);
         EXPECT_EQ(player.playState(), MediaPlayer::Playing);
         EXPECT_TRUE(waitUntil([&] { return player.currentPosition() > 0.2; }, 10000));
@@ -364,7 +357,7 @@ TEST(UrlPutPlaylist, HlsSegmentFromAnotherSourceIsNotRead) {
                                  "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:10.0,\n"
                                  "multifile:///dev/urandom\n#EXT-X-ENDLIST\n"));
     const QString urandom = QStringLiteral("/dev/urandom");
-    QtMediaPlayer player(false);
+    GstMediaPlayer player(false);
     const int urandomBefore = openFilesOn(urandom);
     const qint64 peakBefore = peakResidentKiB();
     bool urandomOpened = false;
@@ -420,12 +413,30 @@ TEST(UrlPutHttp, RedirectsAreNotFollowed) {
                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     ASSERT_TRUE(elsewhere.listening() && redirecting.listening());
 
-    QtMediaPlayer player(false);
+    GstMediaPlayer player(false);
     player.setURL(redirecting.url("/song.wav"));
     ASSERT_TRUE(waitUntil([&] { return player.playState() == MediaPlayer::Stopped; }, 20000));
     EXPECT_GE(redirecting.connections, 1) << "the URL was never asked for";
     spin(300);
     EXPECT_EQ(elsewhere.connections, 0) << "the redirect was followed";
+}
+
+// Music from another computer plays through http.
+TEST(UrlPutHttp, MusicPlaysFromAnHttpUrl) {
+    startEngine();
+    if (!hasPlugin("soup"))
+        GTEST_SKIP() << "GStreamer's soup plugin (gstreamer1.0-plugins-good) is not installed";
+    const QByteArray song = wavTone(3);
+    HttpStub server("HTTP/1.1 200 OK\r\nContent-Type: audio/x-wav\r\nContent-Length: " +
+                    QByteArray::number(song.size()) + "\r\nConnection: close\r\n\r\n" + song);
+    ASSERT_TRUE(server.listening());
+
+    GstMediaPlayer player(false);
+    player.setURL(server.url("/song #1.wav"));
+    EXPECT_TRUE(waitUntil([&] { return player.currentPosition() > 0.5; }, 20000))
+        << "the music never played";
+    EXPECT_EQ(player.playState(), MediaPlayer::Playing);
+    EXPECT_GE(server.connections, 1);
 }
 
 } // namespace

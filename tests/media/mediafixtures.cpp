@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QThread>
 #include <QtEndian>
 
@@ -41,24 +42,41 @@ void putVarLen(QByteArray& out, quint32 v) {
 }
 } // namespace
 
-QByteArray wavTone(double seconds) {
+namespace {
+// 16-bit PCM at 22050 Hz, 440 Hz at the given fraction of full scale in
+// each channel.
+QByteArray wav440(double seconds, const QList<double>& levels) {
     constexpr int rate = 22050;
+    const auto channels = quint16(levels.size());
     const auto frames = static_cast<quint32>(seconds * rate);
+    const quint32 bytes = frames * channels * 2;
     QByteArray out("RIFF");
-    putLE32(out, 36 + frames * 2);
+    putLE32(out, 36 + bytes);
     out.append("WAVEfmt ");
     putLE32(out, 16);
     putLE16(out, 1); // PCM
-    putLE16(out, 1); // mono
+    putLE16(out, channels);
     putLE32(out, rate);
-    putLE32(out, rate * 2);
-    putLE16(out, 2);
+    putLE32(out, rate * channels * 2);
+    putLE16(out, channels * 2);
     putLE16(out, 16);
     out.append("data");
-    putLE32(out, frames * 2);
-    for (quint32 i = 0; i < frames; ++i)
-        putLE16(out, quint16(qint16(16384 * std::sin(2 * std::numbers::pi * 440 * i / rate))));
+    putLE32(out, bytes);
+    for (quint32 i = 0; i < frames; ++i) {
+        const double wave = std::sin(2 * std::numbers::pi * 440 * i / rate);
+        for (double level : levels)
+            putLE16(out, quint16(qint16(std::lround(32767 * level * wave))));
+    }
     return out;
+}
+} // namespace
+
+QByteArray wavTone(double seconds) {
+    return wav440(seconds, {0.5});
+}
+
+QByteArray wavStereoTone(double seconds, double left, double right) {
+    return wav440(seconds, {left, right});
 }
 
 QByteArray midiChords(int program, int notes, int velocity, int beats) {
@@ -91,14 +109,9 @@ QByteArray midiChords(int program, int notes, int velocity, int beats) {
     return out + track;
 }
 
-bool encodeTone(const QString& path, const char* encoder, double seconds) {
-    gst_init(nullptr, nullptr);
-    constexpr int rate = 44100;
-    constexpr int perBuffer = 1024;
-    const QByteArray description =
-        "audiotestsrc wave=sine freq=440 samplesperbuffer=1024 num-buffers=" +
-        QByteArray::number(static_cast<int>(std::ceil(seconds * rate / perBuffer))) +
-        " ! audio/x-raw,rate=44100,channels=1 ! audioconvert ! " + encoder + " ! filesink name=out";
+namespace {
+// Runs a gst-launch description whose filesink is called "out" into `path`.
+bool runToFile(const QByteArray& description, const QString& path) {
     GError* error = nullptr;
     GstElement* pipeline = gst_parse_launch(description.constData(), &error);
     if (error || !pipeline) {
@@ -122,6 +135,31 @@ bool encodeTone(const QString& path, const char* encoder, double seconds) {
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(pipeline);
     return ended && QFileInfo(path).size() > 0;
+}
+} // namespace
+
+bool encodeTone(const QString& path, const char* encoder, double seconds) {
+    gst_init(nullptr, nullptr);
+    constexpr int rate = 44100;
+    constexpr int perBuffer = 1024;
+    const QByteArray description =
+        "audiotestsrc wave=sine freq=440 samplesperbuffer=1024 num-buffers=" +
+        QByteArray::number(static_cast<int>(std::ceil(seconds * rate / perBuffer))) +
+        " ! audio/x-raw,rate=44100,channels=1 ! audioconvert ! " + encoder + " ! filesink name=out";
+    return runToFile(description, path);
+}
+
+bool encodeSolidVideo(const QString& path, quint32 rgb, int width, int height, double seconds) {
+    gst_init(nullptr, nullptr);
+    constexpr int fps = 20;
+    const QByteArray description =
+        "videotestsrc pattern=solid-color foreground-color=" +
+        QByteArray::number(0xff000000 | rgb) +
+        " num-buffers=" + QByteArray::number(static_cast<int>(std::ceil(seconds * fps))) +
+        " ! video/x-raw,width=" + QByteArray::number(width) +
+        ",height=" + QByteArray::number(height) + ",framerate=" + QByteArray::number(fps) +
+        "/1 ! videoconvert ! vp8enc deadline=1 ! webmmux ! filesink name=out";
+    return runToFile(description, path);
 }
 
 QByteArray rmidWrap(const QByteArray& smf) {

@@ -11,6 +11,9 @@
 // 16-bit mono PCM, 440 Hz at half full scale.
 QByteArray wavTone(double seconds);
 
+// 16-bit stereo PCM, 440 Hz at `left` and `right` of full scale.
+QByteArray wavStereoTone(double seconds, double left, double right);
+
 // One chord of `notes` notes a beat at 120 beats a minute on General MIDI
 // `program`, `beats` beats long.
 QByteArray midiChords(int program, int notes, int velocity, int beats);
@@ -20,6 +23,10 @@ QByteArray midiChords(int program, int notes, int velocity, int beats);
 // e.g. "vorbisenc ! oggmux". False when an element is missing or the
 // encoding fails.
 bool encodeTone(const QString& path, const char* encoder, double seconds);
+
+// A WebM video of `seconds` showing one colour (0xRRGGBB) at `width` x
+// `height`, encoded by GStreamer into `path`; false when it cannot be made.
+bool encodeSolidVideo(const QString& path, quint32 rgb, int width, int height, double seconds);
 
 // The same song in a RIFF MIDI ("RMID") wrapper.
 QByteArray rmidWrap(const QByteArray& smf);
