@@ -22,6 +22,7 @@ void DisplayLines::showDecoded(PlayerView::Line line, Source source, const QByte
         shown.textSet = true;
         shown.text = std::move(text);
         m_view.setLineText(line, shown.text);
+        ++m_writes;
     }
 }
 
@@ -33,6 +34,7 @@ void DisplayLines::showText(PlayerView::Line line, const QString& text) {
         shown.textSet = true;
         shown.text = text;
         m_view.setLineText(line, shown.text);
+        ++m_writes;
     }
 }
 
@@ -43,4 +45,5 @@ void DisplayLines::setColor(PlayerView::Line line, qint32 color) {
     shown.colorSet = true;
     shown.color = color;
     m_view.setLineColor(line, color);
+    ++m_writes;
 }

@@ -3,7 +3,7 @@
 #include "player/playerview.h"
 
 // Writes the two display labels through the view, skipping what a label
-// already shows: the tick runs every millisecond and mostly repeats itself.
+// already shows: the tick mostly repeats itself.
 // Every write goes through here, so the record of what is shown stays true.
 class DisplayLines {
 public:
@@ -18,6 +18,8 @@ public:
 
     const QString& text(PlayerView::Line line) const { return m_shown[line].text; }
     qint32 color(PlayerView::Line line) const { return m_shown[line].color; }
+    // Writes made so far, to tell whether a tick changed anything.
+    int writes() const { return m_writes; }
 
 private:
     enum class Source { None, Lyric, Bytes };
@@ -34,4 +36,5 @@ private:
 
     PlayerView& m_view;
     Shown m_shown[2];
+    int m_writes = 0;
 };

@@ -31,6 +31,7 @@ void PlayerCore::displayTick() {
         m_intake.lineTimes().current(m_music.currentPosition() - m_lyricOffsetMs / 1000.0);
     const DisplayColours colours{quint32(m_settings.activeColor),
                                  quint32(m_settings.inactiveColor.value())};
+    const int writes = m_display.writes();
     const DisplayedLines shown =
         DisplayFor(i, m_intake.title(), m_intake.author(), m_intake.lines(), colours);
     if (shown.upperColour)
@@ -38,6 +39,8 @@ void PlayerCore::displayTick() {
     m_display.showBytes(PlayerView::Upper, shown.upper);
     m_display.setColor(PlayerView::Lower, qint32(shown.lowerColour));
     m_display.showBytes(PlayerView::Lower, shown.lower);
+    if (m_display.writes() != writes)
+        m_view.presentLines();
     scheduleDisplayTick();
 }
 

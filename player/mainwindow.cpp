@@ -332,6 +332,12 @@ void MainWindow::setAnimationFrame(int index) {
     animationBox->setPixmap(m_animationFrames.value(index));
 }
 
+void MainWindow::presentLines() {
+    QWidget* strip = fullScreen() ? fullScreenSwitch->view().lineStrip() : displayStrip;
+    if (strip->isVisible())
+        strip->repaint();
+}
+
 void MainWindow::showNotice(const QString& text) {
     (fullScreen() ? fullScreenNotice : notice)->showNote(text);
 }

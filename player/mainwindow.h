@@ -63,6 +63,7 @@ public:
     void setAnimationFrame(int index) override;
     void setSongData(const QByteArray& title, const QByteArray& author,
                      const QList<QByteArray>& lines) override;
+    void presentLines() override;
     void showNotice(const QString& text) override;
     bool fullScreen() const override;
 

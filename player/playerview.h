@@ -26,6 +26,10 @@ public:
     virtual void setLevelWidth(int twips) = 0;          // level bar `Picture7`
     virtual void setAnimationFrame(int index) = 0;      // animation box `Picture8`
 
+    // Shows the lines' new texts and colours now, not at the next paint: a
+    // line should appear the moment it starts.
+    virtual void presentLines() {}
+
     // A message the singer should read that needs no answer.
     virtual void showNotice(const QString& text) = 0;
 

@@ -156,11 +156,15 @@ TEST_F(Display, NewSongShowsFromTheNextTickAndRepeatedTicksWriteNothing) {
     tickAt(12);
     const int writes = view.lines[0].textWrites + view.lines[1].textWrites +
                        view.lines[0].colorWrites + view.lines[1].colorWrites;
+    const int presents = view.presents;
     for (int i = 0; i < 5; ++i)
         core->displayTick();
     EXPECT_EQ(view.lines[0].textWrites + view.lines[1].textWrites + view.lines[0].colorWrites +
                   view.lines[1].colorWrites,
               writes);
+    EXPECT_EQ(view.presents, presents);
+    tickAt(17); // the next line: shown at once
+    EXPECT_EQ(view.presents, presents + 1);
 
     writeFile(
         "sonvela.dat",

@@ -35,6 +35,7 @@ public:
         hiddenLines = songLines;
     }
     void showNotice(const QString& text) override { notices << text; }
+    void presentLines() override { ++presents; }
 
     Label lines[2];
     QFont font;
@@ -47,4 +48,5 @@ public:
     QByteArray hiddenAuthor;
     QList<QByteArray> hiddenLines;
     QStringList notices;
+    int presents = 0; // times the lines were asked to show at once
 };
