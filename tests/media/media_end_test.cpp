@@ -37,10 +37,10 @@ QByteArray midiBytes() {
 }
 
 const EndCase kEndCases[] = {
-    {"Wav", "end [1] #a.wav", &wavBytes, nullptr},
+    {"Wav", "end? [1] #a*.wav", &wavBytes, nullptr},
     {"Ogg", "kết thúc.ogg", nullptr, "vorbisenc ! oggmux"},
     {"Mp3", "end's.mp3", nullptr, "lamemp3enc"},
-    {"Midi", "end.mid", &midiBytes, nullptr},
+    {"Midi", "50% end?.mid", &midiBytes, nullptr},
 };
 
 class MediumEnd : public ::testing::TestWithParam<EndCase> {
