@@ -42,16 +42,6 @@ protected:
         EXPECT_EQ(music.voiceRemoval(), s.voiceRemoval);
         EXPECT_EQ(window->core().lyricOffsetMs(), s.offset);
     }
-
-    static void doubleClick(QWidget* image) {
-        const QPoint at = image->rect().center();
-        QTest::mouseClick(image, Qt::LeftButton, {}, at);
-        QTest::mousePress(image, Qt::LeftButton, {}, at);
-        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(at), image->mapToGlobal(QPointF(at)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(image, &event);
-        QTest::mouseRelease(image, Qt::LeftButton, {}, at);
-    }
 };
 
 TEST_F(AdjustmentPanel, ShortcutsWorkOnTheWholeWindowPanelIncluded) {

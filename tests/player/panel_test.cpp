@@ -132,15 +132,6 @@ TEST_F(Panel, OpenMenuTogglesThePanelAndSetsTheLevelBarTo275) {
 // A double click is a click, then the double-click event on the second
 // press, which the images ignore: MENU opens the panel and leaves it open.
 TEST_F(Panel, DoubleClickOnAnImageCountsAsOneClick) {
-    const auto doubleClick = [](QWidget* image) {
-        const QPoint at = image->rect().center();
-        QTest::mouseClick(image, Qt::LeftButton, {}, at);
-        QTest::mousePress(image, Qt::LeftButton, {}, at);
-        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(at), image->mapToGlobal(QPointF(at)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(image, &event);
-        QTest::mouseRelease(image, Qt::LeftButton, {}, at);
-    };
     int doubleClicks = 0;
     QObject::connect(find<ClickImage>("Image25"), &ClickImage::doubleClicked,
                      [&doubleClicks] { ++doubleClicks; });

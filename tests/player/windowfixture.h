@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -74,6 +75,19 @@ protected:
     }
 
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    // The events of a real double click: press, release, press,
+    // double-click, release.
+    static void doubleClick(QWidget* widget) {
+        const QPoint at = widget->rect().center();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QTest::mousePress(widget, Qt::LeftButton, {}, at);
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(at),
+                          widget->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    }
 
     PlayerCore& core() { return window->core(); }
 
