@@ -15,6 +15,8 @@ packages=(
   python3 python3-fonttools fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick libxcb1-dev
   clang libclang-rt-14-dev
+  desktop-file-utils appstream lintian dpkg-dev file  # the installation checks
+  chromium  # the web page tests run it headless
 )
 
 missing=()
