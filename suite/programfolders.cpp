@@ -45,3 +45,10 @@ ProgramFolders ChooseProgramFolders(const QString& programFolder, const QString&
         QFile::setPermissions(folders.data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return folders;
 }
+
+ProgramFolders ProgramFoldersFromShipped(const QString& shipped, const QString& dataHome) {
+    const QString bin = QDir::cleanPath(shipped + QStringLiteral("/../../bin"));
+    if (QFileInfo(bin).isDir() && InstalledShareFolder(bin) == QDir::cleanPath(shipped))
+        return ChooseProgramFolders(bin, dataHome);
+    return ChooseProgramFolders(shipped, dataHome);
+}

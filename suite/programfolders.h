@@ -27,3 +27,9 @@ ProgramFolders ChooseProgramFolders(const QString& programFolder,
 
 // The shipped files' folder of an installation, relative to its programs.
 QString InstalledShareFolder(const QString& programFolder);
+
+// The folders of the programs whose shipped files lie in `shipped` (the
+// folder the song control's registration names): an installation's share
+// folder stands for the programs in its bin folder.
+ProgramFolders ProgramFoldersFromShipped(const QString& shipped,
+                                         const QString& dataHome = QString());

@@ -51,6 +51,19 @@ TEST_F(ProgramFoldersTest, AnInstallationReadsItsShareFolderAndWritesToTheUsersD
     EXPECT_EQ(data.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     // Asked again, the existing folder is taken as it is.
     EXPECT_EQ(ChooseProgramFolders(path("usr/bin"), path("home")).data, folders.data);
+    // The song control's registration names the share folder.
+    const ProgramFolders registered =
+        ProgramFoldersFromShipped(path("usr/share/sonvela"), path("home"));
+    EXPECT_TRUE(registered.installed);
+    EXPECT_EQ(registered.shipped, folders.shipped);
+    EXPECT_EQ(registered.data, folders.data);
+}
+
+TEST_F(ProgramFoldersTest, ARegisteredBuildFolderIsItsOwnDataFolder) {
+    ship("build");
+    const ProgramFolders folders = ProgramFoldersFromShipped(path("build"), path("home"));
+    EXPECT_FALSE(folders.installed);
+    EXPECT_EQ(folders.data, path("build"));
 }
 
 TEST_F(ProgramFoldersTest, AFolderThatTakesNoNewFileWritesToTheUsersData) {
