@@ -63,18 +63,25 @@ QString Quoted(const QString& text) {
     return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
+std::optional<QByteArray> ReadLyricFile(const QString& path, QString* error) {
+    std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxSongFileBytes);
+    if (!bytes && error) {
+        const ReadRefusal refusal = WholeFileRefusal(path, kMaxSongFileBytes);
+        *error =
+            readRefusal(path, refusal == ReadRefusal::None ? ReadRefusal::Unreadable : refusal);
+    }
+    return bytes;
+}
+
 SongResult LoadSong(const QString& path, std::optional<TextEncoding> encoding,
                     const QLocale& locale) {
     const std::optional<SongFormat> format = FormatOfPath(path);
     if (!format)
         return {std::nullopt, unknownExtension(path, false), std::nullopt};
-    const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxSongFileBytes);
-    if (!bytes) {
-        ReadRefusal refusal = WholeFileRefusal(path, kMaxSongFileBytes);
-        return {std::nullopt,
-                readRefusal(path, refusal == ReadRefusal::None ? ReadRefusal::Unreadable : refusal),
-                std::nullopt};
-    }
+    QString error;
+    const std::optional<QByteArray> bytes = ReadLyricFile(path, &error);
+    if (!bytes)
+        return {std::nullopt, error, std::nullopt};
     SongResult result = ReadSong(*bytes, *format, encoding, locale);
     if (!result.song)
         result.error = QStringLiteral("%1: %2").arg(Quoted(path), result.error);

@@ -18,6 +18,10 @@ QString Quoted(const QString& text);
 SongResult LoadSong(const QString& path, std::optional<TextEncoding> encoding = {},
                     const QLocale& locale = QLocale());
 
+// The bytes of a file read as LoadSong reads it; nothing when it cannot be,
+// and `error` then says why, naming the file.
+std::optional<QByteArray> ReadLyricFile(const QString& path, QString* error);
+
 // Writes the whole file at once, or nothing: an error leaves an existing
 // file as it was. Never writes through a symbolic link. Empty when done,
 // else the error.

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "lyricformats/textencoding.h"
+#include "maker/timeshift.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // What the timing editor's rules show on, and ask of, the editor window
@@ -33,4 +37,13 @@ public:
     virtual void showMusic() = 0;
     // Shows the edit-line dialog for the selected line.
     virtual void showEditLineDialog() = 0;
+    // Asks which encoding the text of `file` is in, starting from `guess`;
+    // `preview` gives its first lines read in an encoding. Nothing when
+    // the author cancels.
+    virtual std::optional<TextEncoding>
+    chooseEncoding(const QString& file, TextEncoding guess,
+                   const std::function<QString(TextEncoding)>& preview) = 0;
+    // Asks how far to move which lines; `selected` is the selected timed
+    // line (-1 for none). Nothing when the author cancels.
+    virtual std::optional<TimeShift> askTimeShift(int selected) = 0;
 };

@@ -11,12 +11,15 @@
 #include "maker/clicklabel.h"
 #include "maker/designfont.h"
 #include "maker/editlinedialog.h"
+#include "maker/encodingdialog.h"
 #include "maker/playerpanel.h"
+#include "maker/shiftdialog.h"
 #include "maker/tcvnlineedit.h"
 #include "media/mediaplayer.h"
 #include "suite/programfiles.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -74,15 +77,24 @@ void SetFieldColours(QWidget* field, quint32 text) {
 } // namespace
 
 EditorWindow::EditorWindow(MediaPlayer& player, CommonDialog& cd, MessageBoxes& boxes,
-                           const QString& programFolder, QWidget* parent)
+                           const QString& programFolder, QWidget* parent, const QString& dataFolder)
     : QMainWindow(parent), m_editor(player, cd, boxes, *this), m_programFolder(programFolder),
-      m_web(m_editor, programFolder) {
+      m_web(m_editor, programFolder, dataFolder), m_lyricFiles(m_editor) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Sonvela File Maker"));
     registerFonts();
     buildMenus();
     buildControls();
     m_editor.newSong();
+    connect(&m_editor.history().stack(), &QUndoStack::indexChanged, this,
+            &EditorWindow::updateActions);
+    connect(&m_editor.lineList(), &QAbstractItemModel::modelReset, this,
+            &EditorWindow::updateActions);
+    connect(&m_editor.lineList(), &QAbstractItemModel::rowsInserted, this,
+            &EditorWindow::updateActions);
+    connect(&m_editor.lineList(), &QAbstractItemModel::rowsRemoved, this,
+            &EditorWindow::updateActions);
+    updateActions();
 
     m_previewTimer.setObjectName(QStringLiteral("Timer1"));
     m_previewTimer.setTimerType(Qt::PreciseTimer);
@@ -119,11 +131,44 @@ void EditorWindow::buildMenus() {
          QKeySequence(Qt::CTRL | Qt::Key_O), &EditorWindow::open);
     item(fileMenu, "mnimport", QStringLiteral("Import music file"),
          QKeySequence(Qt::CTRL | Qt::Key_I), &EditorWindow::importMusic);
+    fileMenu->addSeparator();
+    auto lyricItem = [&](const char* name, const QString& caption, void (LyricFiles::*command)()) {
+        QAction* action = fileMenu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, command] { (m_lyricFiles.*command)(); });
+    };
+    lyricItem("importTextAction", QStringLiteral("Import lyric text..."), &LyricFiles::importText);
+    lyricItem("importLrcAction", QStringLiteral("Import LRC file..."), &LyricFiles::importLrc);
+    lyricItem("importKarAction", QStringLiteral("Import karaoke MIDI (.kar)..."),
+              &LyricFiles::importKar);
+    lyricItem("exportLrcAction", QStringLiteral("Export LRC file..."), &LyricFiles::exportLrc);
+    fileMenu->addSeparator();
     item(fileMenu, "mnhtml", QStringLiteral("Create HTML file"), {}, &EditorWindow::exportHtml);
     item(fileMenu, "mnpreview", QStringLiteral("Preview in Web Browser"), {},
          &EditorWindow::previewInBrowser);
     item(fileMenu, "mnquit", QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
          &EditorWindow::quit);
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
+    editMenu->setObjectName(QStringLiteral("editMenu"));
+    QUndoStack& history = m_editor.history().stack();
+    QAction* undoAction = history.createUndoAction(this, QStringLiteral("Undo"));
+    undoAction->setObjectName(QStringLiteral("undoAction"));
+    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redoAction = history.createRedoAction(this, QStringLiteral("Redo"));
+    redoAction->setObjectName(QStringLiteral("redoAction"));
+    redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    editMenu->addAction(undoAction);
+    editMenu->addAction(redoAction);
+    editMenu->addSeparator();
+    item(editMenu, "pasteLyricsAction", QStringLiteral("Paste lyric text"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &EditorWindow::pasteLyrics);
+    m_tapAction = item(editMenu, "tapAction", QStringLiteral("Tap: time the next waiting line"),
+                       QKeySequence(Qt::Key_Space), &EditorWindow::tap);
+    m_untapAction = item(editMenu, "untapAction", QStringLiteral("Take the last stamp back"),
+                         QKeySequence(Qt::Key_Backspace), &EditorWindow::untap);
+    item(editMenu, "shiftAction", QStringLiteral("Shift times..."),
+         QKeySequence(Qt::CTRL | Qt::Key_T), &EditorWindow::shiftTimes);
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
     helpMenu->setObjectName(QStringLiteral("mnhelp"));
     item(helpMenu, "mnhowto", QStringLiteral("View Readme file          "),
@@ -206,6 +251,12 @@ void EditorWindow::buildControls() {
 
     auto* saveButton = Button(form, "finish", QStringLiteral("Save"),
                               Twips::rect(10560, 4080, 1095, 375), ms975bold, 0x0080FF80);
+    m_tapButton = Button(form, "tapButton", QStringLiteral("Tap line (Space)"),
+                         Twips::rect(9480, 4560, 2175, 495), ms975bold, 0x00C0FFFF);
+    m_tapButton->setToolTip(QStringLiteral(
+        "While the music plays, stamps the next waiting line with the playing position "
+        "(Space). Backspace takes the last stamp back."));
+    m_tapButton->setFocusPolicy(Qt::NoFocus);
     m_fontSelectLabel = Place(new ClickLabel(QStringLiteral("Font select"), form), "Label5",
                               Twips::rect(9480, 5160, 855, 255));
     SetColour(m_fontSelectLabel, QPalette::WindowText, 0x00FF0000);
@@ -219,6 +270,7 @@ void EditorWindow::buildControls() {
     connect(deleteButton, &QPushButton::clicked, this, &EditorWindow::deleteLine);
     connect(editButton, &QPushButton::clicked, this, &EditorWindow::editLine);
     connect(saveButton, &QPushButton::clicked, this, &EditorWindow::save);
+    connect(m_tapButton, &QPushButton::clicked, this, &EditorWindow::tap);
     connect(m_fontSelectLabel, &ClickLabel::clicked, this, &EditorWindow::fontSelect);
     connect(m_titleEdit, &TcvnLineEdit::bytesEdited, this,
             [this](const QByteArray& title) { m_editor.setTitle(title); });
@@ -325,6 +377,9 @@ void EditorWindow::open() {
 }
 
 void EditorWindow::quit() {
+    if (!m_editor.confirmDiscard())
+        return;
+    m_closing = true;
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }
@@ -391,7 +446,59 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void EditorWindow::tap() {
+    m_editor.tap();
+}
+
+void EditorWindow::untap() {
+    m_editor.untap();
+}
+
+void EditorWindow::undo() {
+    m_editor.undo();
+}
+
+void EditorWindow::redo() {
+    m_editor.redo();
+}
+
+void EditorWindow::pasteLyrics() {
+    m_editor.addWaitingText(QGuiApplication::clipboard()->text());
+}
+
+void EditorWindow::shiftTimes() {
+    m_editor.askShiftTimes();
+}
+
+void EditorWindow::updateActions() {
+    const bool waiting = !m_editor.lineList().waiting().isEmpty();
+    m_tapAction->setEnabled(waiting);
+    m_tapButton->setEnabled(waiting);
+    m_untapAction->setEnabled(m_editor.lineList().count() > 1);
+}
+
+std::optional<TextEncoding>
+EditorWindow::chooseEncoding(const QString& file, TextEncoding guess,
+                             const std::function<QString(TextEncoding)>& preview) {
+    EncodingDialog dialog(file, guess, preview, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.encoding();
+}
+
+std::optional<TimeShift> EditorWindow::askTimeShift(int selected) {
+    ShiftDialog dialog(selected, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.shift();
+}
+
 void EditorWindow::closeEvent(QCloseEvent* event) {
+    if (!m_closing && !m_editor.confirmDiscard()) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
     // The edit-line dialog works on this window's song: it goes with it.
     if (m_editLineDialog)
         m_editLineDialog->close();

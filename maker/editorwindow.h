@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maker/editorview.h"
+#include "maker/lyricfiles.h"
 #include "maker/songeditor.h"
 #include "maker/webexport.h"
 
@@ -27,8 +28,11 @@ class TcvnLineEdit;
 class EditorWindow : public QMainWindow, private EditorView {
     Q_OBJECT
 public:
+    // Shipped files are read from `programFolder`; the files the maker
+    // writes for itself go to `dataFolder` (empty: the program folder).
     EditorWindow(MediaPlayer& player, CommonDialog& cd, MessageBoxes& boxes,
-                 const QString& programFolder, QWidget* parent = nullptr);
+                 const QString& programFolder, QWidget* parent = nullptr,
+                 const QString& dataFolder = QString());
     ~EditorWindow() override;
 
     SongEditor& editor() { return m_editor; }
@@ -56,6 +60,13 @@ public:
     void about();
     // One tick of the preview timer.
     void refreshPreview();
+    void tap();
+    void untap();
+    void undo();
+    void redo();
+    void pasteLyrics();
+    void shiftTimes();
+    LyricFiles& lyricFiles() { return m_lyricFiles; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,11 +89,24 @@ private:
     void resetControls() override;
     void showMusic() override;
     void showEditLineDialog() override;
+    std::optional<TextEncoding>
+    chooseEncoding(const QString& file, TextEncoding guess,
+                   const std::function<QString(TextEncoding)>& preview) override;
+    std::optional<TimeShift> askTimeShift(int selected) override;
+    // Tap and take-back are on only when they have a line to work on, so
+    // Space and Backspace reach the controls otherwise.
+    void updateActions();
 
     SongEditor m_editor;
     QString m_programFolder;
     QTimer m_previewTimer;
     WebExport m_web;
+    LyricFiles m_lyricFiles;
+    QAction* m_tapAction = nullptr;
+    QAction* m_untapAction = nullptr;
+    QPushButton* m_tapButton = nullptr;
+    // The author already answered whether to save: the window closes.
+    bool m_closing = false;
     QPointer<EditLineDialog> m_editLineDialog;
     QPointer<AboutWindow> m_aboutWindow;
     bool m_showingSelection = false;

@@ -3,6 +3,7 @@
 #include "common/platform.h"
 #include "maker/editorwindow.h"
 #include "media/gstmediaplayer.h"
+#include "suite/programfolders.h"
 
 #include <QApplication>
 
@@ -10,10 +11,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sonvex-maker"));
 
+    const ProgramFolders folders = ChooseProgramFolders(Platform::programFolder());
     GstMediaPlayer player(true);
     QtCommonDialog cd;
     QtMessageBoxes boxes;
-    EditorWindow form(player, cd, boxes, Platform::programFolder());
+    EditorWindow form(player, cd, boxes, folders.shipped, nullptr, folders.data);
     cd.setOwner(&form);
     boxes.setOwner(&form);
     form.show();

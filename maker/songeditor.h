@@ -3,12 +3,16 @@
 #include "maker/editorview.h"
 #include "maker/lyriclistmodel.h"
 #include "maker/preview.h"
+#include "maker/songhistory.h"
+#include "maker/songstate.h"
+#include "maker/timeshift.h"
 #include "songdata/linetimes.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <optional>
 
@@ -31,12 +35,14 @@ public:
     SongEditor(MediaPlayer& player, CommonDialog& cd, MessageBoxes& boxes, EditorView& view);
 
     QByteArray title() const { return m_title; }
+    // The author typing in the title or author box (undone as one change).
     void setTitle(const QByteArray& title);
     QByteArray author() const { return m_author; }
     void setAuthor(const QByteArray& author);
     LyricListModel& lineList() { return m_lineList; }
     const LyricListModel& lineList() const { return m_lineList; }
-    // Selected index of `loi`, -1 for none.
+    // Selected row of `loi`, -1 for none: a timed line, or below them a
+    // waiting one.
     int selected() const { return m_selected; }
     void setSelected(int index);
     // Path of the last imported music file.
@@ -45,6 +51,9 @@ public:
     MediaPlayer& player() { return m_player; }
     CommonDialog& dialog() { return m_cd; }
     MessageBoxes& messageBoxes() { return m_boxes; }
+    EditorView& view() { return m_view; }
+    // The player takes `path` as the song's music, as an import does.
+    void useMusic(const QString& path);
 
     // Regional format for numbers and dates, and today's date.
     QLocale locale() const { return m_locale; }
@@ -55,10 +64,24 @@ public:
     // selected. The music path is kept.
     void newSong();
     // "Create new file": the player emptied, the window's load again and
-    // the controls in their design state. The music path is kept.
+    // the controls in their design state. The music path is kept. A
+    // changed song is offered for saving first.
     void newFile();
     // Appends the playing position, a blank and `lyric`.
     void stamp(const QByteArray& lyric);
+    // Stamps the first waiting line with the playing position; false when
+    // none waits.
+    bool tap();
+    // Takes the last stamp back: the last lyric line waits again, first.
+    bool untap();
+    // Lyric text pasted or imported: its lines wait below the timed ones.
+    void addWaitingText(QStringView text);
+    // Moves lines in time, as `shift` says.
+    void shiftTimes(const TimeShift& shift);
+    // Asks the author how to shift, then shifts.
+    void askShiftTimes();
+    // A whole song read from a file replaces this one, as one change.
+    void replaceSong(const SongState& song, const QString& what);
     // Puts "0 Addtional lyric line" after the selected line and selects it.
     void insertLine();
     // Removes the selected line; never line 0.
@@ -74,8 +97,22 @@ public:
     void selectFont();
     // Default title and author line into empty boxes.
     void applySaveDefaults();
-    void save();
+    // True when the song was written.
+    bool save();
     void open();
+
+    SongState state() const;
+    void undo() { m_history.undo(); }
+    void redo() { m_history.redo(); }
+    SongHistory& history() { return m_history; }
+    // The song changed since it was last saved, opened or started.
+    bool isModified() const { return m_history.isModified(); }
+    // Before the song goes: asks to save a changed song. False when the
+    // author cancels, or wanted it saved and it was not.
+    bool confirmDiscard();
+    // A file name for the song: its title, without characters file names
+    // cannot hold.
+    QString suggestedFileName(const QString& extension) const;
 
     // Index of the current line at the playing position, and what the
     // preview shows for it. The lines' times are read once after each
@@ -87,6 +124,14 @@ public:
     void refreshPreview();
 
 private:
+    void change(const QString& what, const std::function<void()>& edit,
+                SongHistory::Kind kind = SongHistory::Kind::Other);
+    void restore(const SongState& song);
+    void showTitle(const QByteArray& title);
+    void showAuthor(const QByteArray& author);
+    // Asks whether to go on without the waiting lines; true when none wait.
+    bool acceptWaitingLeftOut(const QString& action);
+
     MediaPlayer& m_player;
     CommonDialog& m_cd;
     MessageBoxes& m_boxes;
@@ -100,4 +145,5 @@ private:
     mutable std::optional<LineTimes> m_times;
     mutable quint64 m_timesRevision = 0;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
+    SongHistory m_history{[this](const SongState& song) { restore(song); }};
 };

@@ -21,8 +21,8 @@ bool SaveSongFile(const QByteArray& record, CommonDialog& cd, QString& filename)
     cd.setFileDialog(QStringLiteral("Sonvela files|*.svl"), 1, QStringLiteral("svl"),
                      CommonDialog::SaveWithPrompt, QStringLiteral("Select the destination file "),
                      filename);
-    cd.ShowSave();
-    filename = cd.FileName;
+    // A cancelled dialog keeps the suggested name.
+    filename = cd.ShowSave() ? cd.FileName : QString();
     if (filename.isEmpty())
         return false;
 

@@ -27,9 +27,19 @@ QString NoOpenerAdvice() {
 
 } // namespace
 
-WebExport::WebExport(SongEditor& editor, QString programFolder)
+WebExport::WebExport(SongEditor& editor, QString programFolder, QString dataFolder)
     : m_editor(editor), m_programFolder(std::move(programFolder)),
+      m_dataFolder(dataFolder.isEmpty() ? m_programFolder : std::move(dataFolder)),
       m_open(&Platform::openWithDesktop) {}
+
+bool WebExport::acceptNoMusic() {
+    if (!m_editor.musicPath().isEmpty())
+        return true;
+    return m_editor.messageBoxes().question(
+               QStringLiteral("No music file has been imported, so the page will play no "
+                              "music. Make the page all the same?"),
+               false) == MessageBoxes::Answer::Yes;
+}
 
 QByteArray WebExport::snippet() const {
     // The music path in the 8-bit form the player reads it back from.
@@ -38,6 +48,8 @@ QByteArray WebExport::snippet() const {
 }
 
 void WebExport::exportHtml() {
+    if (!acceptNoMusic())
+        return;
     m_editor.applySaveDefaults();
     const QByteArray page = snippet();
 
@@ -60,8 +72,10 @@ void WebExport::exportHtml() {
 }
 
 void WebExport::preview() {
+    if (!acceptNoMusic())
+        return;
     m_editor.applySaveDefaults();
-    const QString page = JoinPath(m_programFolder, QStringLiteral("preview.htm"));
+    const QString page = JoinPath(m_dataFolder, QStringLiteral("preview.htm"));
     if (!WriteWholeFile(page, snippet())) {
         // An older preview must not be shown as this one.
         m_editor.messageBoxes().warning(
@@ -69,7 +83,7 @@ void WebExport::preview() {
             QDir::toNativeSeparators(page));
         return;
     }
-    SaveResourceToFile(JoinPath(m_programFolder, kTemplateName), kTemplateResource);
+    SaveResourceToFile(JoinPath(m_dataFolder, kTemplateName), kTemplateResource);
     if (!m_open(page))
         m_editor.messageBoxes().warning(
             QStringLiteral("The preview was written to file ") + QDir::toNativeSeparators(page) +

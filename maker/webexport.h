@@ -17,7 +17,9 @@ public:
     // The picture the snippet names as its background, carried by the maker.
     static const QString kTemplateResource;
 
-    WebExport(SongEditor& editor, QString programFolder);
+    // The readme is read from `programFolder`; the preview is written into
+    // `dataFolder` (the program folder unless the suite is installed).
+    WebExport(SongEditor& editor, QString programFolder, QString dataFolder = QString());
 
     void setOpener(Opener opener) { m_open = std::move(opener); }
 
@@ -25,16 +27,21 @@ public:
     QByteArray snippet() const;
 
     // Asks for a file, writes the snippet into it, says so, and puts
-    // "template.gif" beside it.
+    // "template.gif" beside it. Without music imported, asks first.
     void exportHtml();
-    // Writes "preview.htm" and "template.gif" into the program folder and
+    // Writes "preview.htm" and "template.gif" into the data folder and
     // opens the page. A page that cannot be written or opened is reported.
+    // Without music imported, asks first.
     void preview();
     // Opens the program folder's "readme.htm"; says so when it cannot.
     void viewReadme();
 
 private:
     SongEditor& m_editor;
+    // Without music, whether the author wants the page all the same.
+    bool acceptNoMusic();
+
     QString m_programFolder;
+    QString m_dataFolder;
     Opener m_open;
 };

@@ -37,10 +37,14 @@ bool CommonDialog::ShowFont() {
 }
 
 bool CommonDialog::finishFile(bool accepted) {
-    if (accepted && !(Flags & OFNNoChangeDir) && !FileName.isEmpty()) {
+    if (accepted && !FileName.isEmpty()) {
         const QString folder = QFileInfo(FileName).absolutePath();
-        if (QFileInfo(folder).isDir())
-            QDir::setCurrent(folder);
+        if (QFileInfo(folder).isDir()) {
+            // The next file dialog starts where this one ended.
+            InitDir = folder;
+            if (!(Flags & OFNNoChangeDir))
+                QDir::setCurrent(folder);
+        }
     }
     return accepted;
 }

@@ -73,7 +73,8 @@ public:
     void setFontDialog(FontFlags flags, int minSize, int maxSize);
 
     // Unless OFNNoChangeDir is among the Flags, a completed file dialog
-    // leaves the process's current folder at the chosen file's folder.
+    // leaves the process's current folder at the chosen file's folder. It
+    // always leaves InitDir there, so the next dialog starts in it.
     bool ShowOpen();
     bool ShowSave();
     bool ShowColor();

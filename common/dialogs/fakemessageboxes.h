@@ -9,7 +9,7 @@
 class FakeMessageBoxes : public MessageBoxes {
 public:
     struct Shown {
-        QString kind; // "information", "plain" or "warning"
+        QString kind; // "information", "plain", "warning" or "question"
         QString text;
     };
 
@@ -18,6 +18,14 @@ public:
     }
     void plain(const QString& text) override { shown.append({QStringLiteral("plain"), text}); }
     void warning(const QString& text) override { shown.append({QStringLiteral("warning"), text}); }
+    // Answers from `answers` in order, then Cancel (No without Cancel).
+    Answer question(const QString& text, bool withCancel) override {
+        shown.append({QStringLiteral("question"), text});
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return withCancel ? Answer::Cancel : Answer::No;
+    }
 
     QList<Shown> shown;
+    QList<Answer> answers;
 };

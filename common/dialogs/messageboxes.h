@@ -13,4 +13,9 @@ public:
     virtual void plain(const QString& text) = 0;
     // With the warning icon, for failures the user must hear about.
     virtual void warning(const QString& text) = 0;
+
+    enum class Answer { Yes, No, Cancel };
+    // A question with Yes and No buttons, and Cancel when `withCancel`;
+    // closing the box answers Cancel (No without a Cancel button).
+    virtual Answer question(const QString& text, bool withCancel) = 0;
 };

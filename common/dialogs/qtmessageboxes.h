@@ -14,6 +14,7 @@ public:
     void information(const QString& text) override;
     void plain(const QString& text) override;
     void warning(const QString& text) override;
+    Answer question(const QString& text, bool withCancel) override;
 
 private:
     void show(QMessageBox::Icon icon, const QString& text);

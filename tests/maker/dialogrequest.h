@@ -28,7 +28,9 @@ inline const FileRequest kExportHtmlRequest{
     "save", "HTML files|*.htm", 1, "htm", 34822, "Select the destination file "};
 
 // Checks the `index`th dialog the code asked for.
-inline void ExpectFileRequest(const FakeCommonDialog& cd, int index, const FileRequest& expected) {
+// A save dialog starts from `fileName`, the name the maker suggests.
+inline void ExpectFileRequest(const FakeCommonDialog& cd, int index, const FileRequest& expected,
+                              const QString& fileName = QString()) {
     ASSERT_LT(index, cd.requests.size());
     const FakeCommonDialog::Request& request = cd.requests[index];
     const CommonDialogProperties& asked = request.asked;
@@ -38,6 +40,6 @@ inline void ExpectFileRequest(const FakeCommonDialog& cd, int index, const FileR
     EXPECT_EQ(asked.DefaultExt, expected.defaultExt);
     EXPECT_EQ(asked.Flags, expected.flags);
     EXPECT_EQ(asked.DialogTitle, expected.title);
-    EXPECT_EQ(asked.FileName, "");
+    EXPECT_EQ(asked.FileName, fileName);
     EXPECT_FALSE(asked.CancelError);
 }

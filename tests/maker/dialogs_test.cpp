@@ -108,6 +108,11 @@ TEST(CommonDialog, CompletedFileDialogMovesTheCurrentFolderUnlessTold) {
         const bool moved = QDir::currentPath() == QDir(dir.path()).canonicalPath() ||
                            QDir::currentPath() == dir.path();
         EXPECT_EQ(moved, !(flags & CommonDialog::OFNNoChangeDir)) << flags;
+        // Either way the next dialog starts in the chosen folder; a cancel
+        // keeps it.
+        EXPECT_EQ(cd.InitDir, dir.path()) << flags;
+        ASSERT_FALSE(cd.ShowOpen());
+        EXPECT_EQ(cd.InitDir, dir.path()) << flags;
     }
 }
 

@@ -104,7 +104,8 @@ TEST_F(EditorTest, SavedSongOpensAgainUnchanged) {
     const QByteArray written = "SVL10|Don't | stop|M\xE1 \"me\"|5.000000 </Title>|10 It's|"
                                "12.5 #39 stays|%";
     EXPECT_EQ(ReadFileBytes(file), written);
-    ExpectFileRequest(cd, 0, kSaveSongRequest);
+    // The title, without the character no file name holds, is the name offered.
+    ExpectFileRequest(cd, 0, kSaveSongRequest, "Don't _ stop.svl");
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].kind, "information");
     EXPECT_EQ(boxes.shown[0].text, "Your song has been saved to file " + file);
@@ -143,14 +144,16 @@ TEST_F(EditorTest, InvalidSongFileChangesNothing) {
         editor.setTitle("Mine");
         editor.lineList().setLines({kTitleLine, "10 mine"});
         boxes.shown.clear();
+        boxes.answers = {MessageBoxes::Answer::No}; // not saved first
         WriteFileBytes(path("bad.svl"), content);
         cd.answerFile(path("bad.svl"));
         editor.open();
         EXPECT_EQ(editor.title(), "Mine");
         EXPECT_EQ(lines(), QList<QByteArray>({kTitleLine, "10 mine"}));
-        ASSERT_EQ(boxes.shown.size(), 1);
-        EXPECT_EQ(boxes.shown[0].kind, "plain");
-        EXPECT_EQ(boxes.shown[0].text, "Invalid Sonvela file format");
+        ASSERT_EQ(boxes.shown.size(), 2);
+        EXPECT_EQ(boxes.shown[0].kind, "question");
+        EXPECT_EQ(boxes.shown[1].kind, "plain");
+        EXPECT_EQ(boxes.shown[1].text, "Invalid Sonvela file format");
     }
 }
 
@@ -162,11 +165,12 @@ TEST_F(EditorTest, SaveAndExportReportAFileThatCannotBeWrittenAlike) {
     for (const auto& write : {std::function<void()>([&] { editor.save(); }),
                               std::function<void()>([&] { web.exportHtml(); })}) {
         boxes.shown.clear();
+        boxes.answers = {MessageBoxes::Answer::Yes}; // a page without music
         cd.answerFile(folder);
         write();
-        ASSERT_EQ(boxes.shown.size(), 1);
-        EXPECT_EQ(boxes.shown[0].kind, "warning");
-        EXPECT_EQ(boxes.shown[0].text, "Your song could not be saved to file " + folder);
+        ASSERT_FALSE(boxes.shown.isEmpty());
+        EXPECT_EQ(boxes.shown.last().kind, "warning");
+        EXPECT_EQ(boxes.shown.last().text, "Your song could not be saved to file " + folder);
     }
     // Both filled the empty boxes first.
     EXPECT_EQ(view.title, "A Song made by Sonvela File Maker version 1.0");
@@ -211,6 +215,7 @@ TEST_F(EditorTest, NewFileEmptiesPlayerAndSongButKeepsTheMusicPath) {
     editor.stamp("x");
     editor.setSelected(1);
 
+    boxes.answers = {MessageBoxes::Answer::No}; // not saved first
     editor.newFile();
     EXPECT_EQ(player.URL(), "");
     EXPECT_EQ(editor.musicPath(), "/music/a b.mp3");

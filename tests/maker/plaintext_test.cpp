@@ -133,6 +133,7 @@ TEST(MakerPlainText, SongTextFileNamesAndPathsShowAsTyped) {
         box(
             "save message", [&] { form.save(); },
             "Your song has been saved to file " + chosen + ".svl");
+        editor.useMusic(QStringLiteral("/music/song.mp3")); // no question before the page
         cd.answerFile(chosen + ".htm");
         box(
             "export message", [&] { form.exportHtml(); },

@@ -21,6 +21,17 @@ public:
     void resetControls() override { ++resets; }
     void showMusic() override { ++musicShown; }
     void showEditLineDialog() override { ++editDialogs; }
+    // Answers with `encoding` (nothing: cancel), keeping what was asked.
+    std::optional<TextEncoding>
+    chooseEncoding(const QString& file, TextEncoding guess,
+                   const std::function<QString(TextEncoding)>& preview) override {
+        encodingAsked = {file, guess, preview ? preview(guess) : QString()};
+        return encoding;
+    }
+    std::optional<TimeShift> askTimeShift(int selected) override {
+        shiftAskedFor = selected;
+        return shift;
+    }
 
     QByteArray title;
     QByteArray author;
@@ -32,4 +43,13 @@ public:
     int resets = 0;
     int musicShown = 0;
     int editDialogs = 0;
+    struct EncodingQuestion {
+        QString file;
+        TextEncoding guess = TextEncoding::Utf8;
+        QString preview;
+    };
+    std::optional<EncodingQuestion> encodingAsked;
+    std::optional<TextEncoding> encoding;
+    std::optional<int> shiftAskedFor;
+    std::optional<TimeShift> shift;
 };

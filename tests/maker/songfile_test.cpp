@@ -34,7 +34,8 @@ TEST_F(MakerTest, SavingAFreshEditorWritesTheDefaults) {
         EXPECT_EQ(boxes.shown[0].kind, "information");
         EXPECT_EQ(boxes.shown[0].text, "Your song has been saved to file " + file);
         ASSERT_EQ(cd.requests.size(), 1);
-        ExpectFileRequest(cd, 0, kSaveSongRequest);
+        ExpectFileRequest(cd, 0, kSaveSongRequest,
+                          "A Song made by Sonvela File Maker version 1.0.svl");
     }
 }
 
@@ -137,6 +138,7 @@ TEST_F(MakerTest, OpenAcceptsOrRejectsTheContent) {
         form->editor().setAuthor("Kept");
         setLines(before);
         select(1);
+        form->editor().history().markSaved(); // nothing to ask about
         boxes.shown.clear();
         WriteFileBytes(path("in.svl"), c.content);
         cd.answerFile(path("in.svl"));
@@ -183,6 +185,7 @@ TEST_F(MakerTest, OpenThatCannotReadOrIsCancelledKeepsTheSong) {
     for (const auto& c : cases) {
         form->editor().setTitle("Mine");
         setLines(song);
+        form->editor().history().markSaved(); // nothing to ask about
         boxes.shown.clear();
         c.cancel ? cd.answerCancel() : cd.answerFile(c.file);
         action("mnopen")->trigger();

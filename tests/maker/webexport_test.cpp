@@ -22,6 +22,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(path("web")));
         ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
         MakerTest::SetUp();
+        // Pages are made with music unless a test says otherwise.
+        form->editor().useMusic(QStringLiteral("/music/default.mp3"));
         form->webExport().setOpener([this](const QString& file) {
             opened << file;
             return true;
@@ -162,6 +164,28 @@ TEST_F(WebExportTest, PageThatCannotBeWrittenIsReportedAndNothingElseHappens) {
     EXPECT_EQ(boxes.shown[0].kind, "warning");
     EXPECT_TRUE(boxes.shown[0].text.contains(QDir::toNativeSeparators(inProgram("preview.htm"))));
     EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(WebExportTest, APageWithoutMusicIsMadeOnlyWhenTheAuthorSaysSo) {
+    form->editor().useMusic(QString());
+    for (const char* command : {"mnhtml", "mnpreview"}) {
+        SCOPED_TRACE(command);
+        const QString page = command == QByteArray("mnhtml") ? path("web/silent.htm")
+                                                             : inProgram("preview.htm");
+        boxes.shown.clear();
+        boxes.answers = {MessageBoxes::Answer::No};
+        action(command)->trigger();
+        ASSERT_EQ(boxes.shown.size(), 1);
+        EXPECT_EQ(boxes.shown[0].kind, "question");
+        EXPECT_TRUE(boxes.shown[0].text.contains("no music"));
+        EXPECT_FALSE(QFile::exists(page));
+
+        boxes.answers = {MessageBoxes::Answer::Yes};
+        cd.answerFile(page);
+        action(command)->trigger();
+        EXPECT_EQ(ReadFileBytes(page), expectedPage(kDefaultTitle, kDefaultAuthor));
+    }
+    EXPECT_EQ(opened, QStringList{inProgram("preview.htm")});
 }
 
 TEST_F(WebExportTest, ReadmeOpensTheProgramFoldersPage) {

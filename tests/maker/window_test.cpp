@@ -196,7 +196,10 @@ TEST_F(MakerTest, CreateNewFileResetsTheSongButKeepsTheMusicPath) {
     cd.answerFont("Serif", 20);
     form->fontSelect();
 
+    boxes.answers = {MessageBoxes::Answer::No}; // not saved first
     action("mnnew")->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].kind, "question");
     EXPECT_EQ(lines(), QList<QByteArray>{"5.000000 </Title>"});
     EXPECT_EQ(child<TcvnLineEdit>("tenbai")->text(), "");
     EXPECT_EQ(form->editor().title(), "");
