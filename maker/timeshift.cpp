@@ -11,9 +11,12 @@ QList<QByteArray> ShiftTimes(const QList<QByteArray>& lines, const TimeShift& sh
     QList<QByteArray> shifted = lines;
     const int last =
         shift.last < 0 ? int(lines.size()) - 1 : std::min<int>(shift.last, lines.size() - 1);
-    for (int i = std::max(shift.first, 0); i <= last; ++i) {
-        if (i == 0 && !shift.title)
-            continue;
+    QList<int> moved;
+    if (shift.title)
+        moved.append(0);
+    for (int i = std::max(shift.first, 1); i <= last; ++i)
+        moved.append(i);
+    for (const int i : moved) {
         const QByteArray& line = lines.at(i);
         if (!line.contains(' '))
             continue;

@@ -4,8 +4,8 @@
 #include <QList>
 #include <QLocale>
 
-// Which lines a shift moves: indexes [first, last] of the timed lines.
-// The title line (index 0) moves only when `title` is set.
+// Which lines a shift moves: indexes [first, last] of the lyric lines
+// (from 1); the title line (index 0) moves when `title` is set.
 struct TimeShift {
     double seconds = 0; // negative moves lines earlier
     int first = 1;
