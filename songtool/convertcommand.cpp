@@ -3,21 +3,10 @@
 #include "lyricformats/songfiles.h"
 #include "songtool/toolarguments.h"
 
-#include <QFileInfo>
-#include <filesystem>
-
 namespace {
 
 // Below this a guessed encoding is worth a note.
 constexpr double kSureEnough = 0.75;
-
-bool sameFile(const QString& a, const QString& b) {
-    if (QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath())
-        return true;
-    std::error_code error;
-    return std::filesystem::equivalent(QFileInfo(a).filesystemAbsoluteFilePath(),
-                                       QFileInfo(b).filesystemAbsoluteFilePath(), error);
-}
 
 } // namespace
 
@@ -33,7 +22,7 @@ int RunConvert(const QStringList& arguments, ToolStreams& streams) {
                     QStringLiteral("%1: songs are written as %2 only")
                         .arg(Quoted(out), FormatExtensions(true)),
                     kExitUsage);
-    if (sameFile(in, out))
+    if (SameFile(in, out))
         return Fail(streams,
                     QStringLiteral("%1 is both the song read and the song written").arg(Quoted(in)),
                     kExitUsage);

@@ -4,18 +4,24 @@
 #include "lyricformats/textencoding.h"
 #include "songtool/convertcommand.h"
 #include "songtool/infocommand.h"
+#include "songtool/webcommand.h"
 
 #include <array>
 
 namespace {
 
 // A new subcommand is one more row.
-constexpr std::array<Subcommand, 2> kSubcommands = {{
+constexpr std::array<Subcommand, 3> kSubcommands = {{
     {QLatin1StringView("convert"), QLatin1StringView("[--encoding NAME] IN OUT"),
      QLatin1StringView("converts the song IN into OUT, each in the format of its extension"),
      RunConvert},
     {QLatin1StringView("info"), QLatin1StringView("[--encoding NAME] FILE"),
      QLatin1StringView("prints the song's title, author line, line count and duration"), RunInfo},
+    {QLatin1StringView("web"), QLatin1StringView("[--encoding NAME] [--copy-music] SONG MUSIC OUT"),
+     QLatin1StringView("writes the song as a web page OUT that plays MUSIC (a path from the page, "
+                       "or a URL) and shows the lines in any browser; --copy-music copies MUSIC "
+                       "beside the page"),
+     RunWeb},
 }};
 
 void printUsage(QTextStream& stream) {

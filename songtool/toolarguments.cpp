@@ -3,6 +3,8 @@
 #include "lyricformats/songfiles.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <filesystem>
 
 std::optional<ToolArguments> ParseToolArguments(const QStringList& arguments, qsizetype files,
                                                 ToolStreams& streams) {
@@ -57,4 +59,12 @@ LoadedInput LoadInput(const QString& path, std::optional<TextEncoding> encoding,
                 Fail(streams, loaded.error, format ? kExitFailed : kExitUsage)};
     }
     return {std::move(loaded.song), loaded.encoding, kExitDone};
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    if (QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath())
+        return true;
+    std::error_code error;
+    return std::filesystem::equivalent(QFileInfo(a).filesystemAbsoluteFilePath(),
+                                       QFileInfo(b).filesystemAbsoluteFilePath(), error);
 }

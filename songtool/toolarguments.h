@@ -27,3 +27,6 @@ struct LoadedInput {
 // refused for a song file, whose text is always TCVN3.
 LoadedInput LoadInput(const QString& path, std::optional<TextEncoding> encoding,
                       ToolStreams& streams);
+
+// True when both names lead to one file (or are the same name).
+bool SameFile(const QString& a, const QString& b);

@@ -1,15 +1,20 @@
-// sonvela-webcontrol [--folder DIR] [--wait SECONDS] [PAGE]
-// Reads a web page that holds the Sonvela snippet (a file, or standard
-// input when PAGE is missing or "-") and hands its song to the player.
+// sonvela-webcontrol [--folder DIR] [--wait SECONDS] [PAGE | LINK]
+// Reads a web page that holds the Sonvela snippet or a sonvela: link (a
+// file, or standard input when PAGE is missing or "-"), or a sonvela: link
+// itself, and hands its song to the player.
 #include "common/registrystore.h"
 #include "suite/programfiles.h"
+#include "suite/programfolders.h"
 #include "suite/songcontrol.h"
 #include "webcontrol/pageinput.h"
 #include "webcontrol/songdelivery.h"
+#include "webcontrol/songsource.h"
+#include "webpage/sonvelalink.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <cstdio>
@@ -21,18 +26,35 @@ int fail(const QString& text, int status) {
     return status;
 }
 
-bool startPlayer(const QString& folder) {
-    return QProcess::startDetached(ProgramFiles::player(folder), {}, folder);
+// The player program: in the registered folder (portable), else beside
+// this program (installed: both in <prefix>/bin).
+QString playerProgram(const QString& registered) {
+    const QString beside = ProgramFiles::player(registered);
+    if (QFileInfo(beside).isFile())
+        return beside;
+    return ProgramFiles::player(QCoreApplication::applicationDirPath());
 }
 
-PageInput readPage(const QStringList& args) {
-    if (!args.isEmpty() && args.first() != QLatin1String("-"))
-        return ReadPageFile(args.first());
+// The song of the argument: a sonvela: link, a page file, or the page on
+// standard input.
+PageReadResult readSong(const QStringList& args) {
+    const QString argument = args.isEmpty() ? QStringLiteral("-") : args.first();
+    if (IsSonvelaLink(argument.toUtf8()))
+        return SongFromLink(argument.toUtf8());
+    if (argument != QLatin1String("-")) {
+        const PageInput page = ReadPageFile(argument);
+        if (!page.bytes)
+            return {std::nullopt, page.error};
+        return SongFromPage(*page.bytes, QFileInfo(argument).absolutePath());
+    }
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         return {std::nullopt, QStringLiteral("the page cannot be read from standard input: %1")
                                   .arg(in.errorString())};
-    return ReadPageStream(in);
+    const PageInput page = ReadPageStream(in);
+    if (!page.bytes)
+        return {std::nullopt, page.error};
+    return SongFromPage(*page.bytes);
 }
 
 } // namespace
@@ -54,8 +76,9 @@ int main(int argc, char** argv) {
         QStringLiteral("SECONDS"), QStringLiteral("10"));
     parser.addOption(folderOption);
     parser.addOption(waitOption);
-    parser.addPositionalArgument(QStringLiteral("page"),
-                                 QStringLiteral("The page; standard input when missing or -."));
+    parser.addPositionalArgument(
+        QStringLiteral("page"),
+        QStringLiteral("The page, or a sonvela: link; standard input when missing or -."));
     parser.process(app);
 
     bool ok = false;
@@ -63,21 +86,26 @@ int main(int argc, char** argv) {
     if (!ok || seconds < 0 || seconds > 24 * 3600)
         return fail(QStringLiteral("--wait needs a number of seconds (0 to 86400)"), 2);
 
-    const PageInput page = readPage(parser.positionalArguments());
-    if (!page.bytes)
-        return fail(page.error, 2);
-    const PageReadResult read = ReadSnippetPage(*page.bytes);
+    const PageReadResult read = readSong(parser.positionalArguments());
     if (!read.song)
         return fail(read.error, 2);
 
-    const QString folder = parser.isSet(folderOption)
-                               ? parser.value(folderOption)
-                               : SongControl::registeredPlayerFolder(RegistryStore());
-    if (folder.isEmpty())
+    const QString registered = parser.isSet(folderOption)
+                                   ? QString()
+                                   : SongControl::registeredPlayerFolder(RegistryStore());
+    if (!parser.isSet(folderOption) && registered.isEmpty())
         return fail(QStringLiteral("cannot find the Sonvela player: it is not installed here; run "
                                    "SONVEX-SETUP from the player's folder, or name that folder "
                                    "with --folder"),
                     3);
+    // The registration names the shipped files' folder; an installed
+    // player keeps its drop file in the user's data folder.
+    const QString folder = parser.isSet(folderOption) ? parser.value(folderOption)
+                                                      : ProgramFoldersFromShipped(registered).data;
+    const QString player = playerProgram(parser.isSet(folderOption) ? folder : registered);
+    const auto startPlayer = [&player](const QString& dataFolder) {
+        return QProcess::startDetached(player, {}, dataFolder);
+    };
 
     constexpr int kPauseMs = 100;
     SongDelivery delivery(folder, {startPlayer, [] { QThread::msleep(kPauseMs); }},

@@ -185,6 +185,15 @@ TEST_F(SongTool, EveryFailureSaysWhyInOneLineAndWritesNothing) {
         {{"info", "missing.kar"}, 1, "\"missing.kar\": it does not exist"},
         {{"info"}, 2, "expected 1 file name, got 0"},
         {{"frobnicate", "x"}, 2, "unknown command \"frobnicate\""},
+        {{"web", "good.lrc", "a.mp3"}, 2, "expected 3 file names, got 2"},
+        {{"web", "missing.lrc", "a.mp3", "out.htm"}, 1, "\"missing.lrc\": it does not exist"},
+        {{"web", "chinese.lrc", "a.mp3", "out.htm"}, 1, "U+4E2D \"中\""},
+        {{"web", "good.lrc", "javascript:x()", "out.htm"}, 1, "neither a file nor an http"},
+        {{"web", "--copy-music", "good.lrc", "missing.mp3", "out.htm"}, 1, "it is not a file"},
+        {{"web", "--copy-music", "good.lrc", "http://h/a.mp3", "out.htm"}, 1, "only a music file"},
+        {{"web", "good.lrc", "a.mp3", "link.svl"}, 1, "symbolic link"},
+        {{"web", "good.lrc", "a.mp3", "good.lrc"}, 2, "is both the song read and the page"},
+        {{"web", "good.lrc", "good.svl", "good.svl"}, 2, "is both the music and the page"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -220,11 +229,36 @@ TEST_F(SongTool, TheTextsEncodingCanBeChosenAndAnUnsureGuessIsNoted) {
     EXPECT_EQ(ReadFileBytes(path("b.lrc")), QString::fromUtf8("[00:00.00]“Hi”\r\n").toUtf8());
 }
 
+TEST_F(SongTool, WebWritesASingingPageAndCanCopyItsMusic) {
+    WriteFileBytes(path("song.svl"), kSongFile);
+    const QString odd = QString::fromUtf8("Bài [1] *?'\" ");
+    WriteFileBytes(path("music/" + odd + ".mp3"), "ID3 music");
+
+    ToolRun r = run({"web", "song.svl", "music/" + odd + ".mp3", odd + ".htm"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err + r.out, "");
+    QByteArray page = ReadFileBytes(path(odd + ".htm"));
+    EXPECT_TRUE(page.contains("src=\"music/B%C3%A0i%20%5B1%5D%20%2A%3F%27%22%20.mp3\""));
+    EXPECT_TRUE(page.contains(QString::fromUtf8("<h1 id=\"title\">Câu hát</h1>").toUtf8()));
+
+    r = run({"web", "--copy-music", "song.svl", "music/" + odd + ".mp3", "site/page.htm"});
+    EXPECT_EQ(r.status, 1) << "no folder site/ yet";
+    EXPECT_FALSE(QFileInfo::exists(path("site")));
+    QDir().mkdir(path("site"));
+    r = run({"web", "--copy-music", "song.svl", "music/" + odd + ".mp3", "site/page.htm"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(ReadFileBytes(path("site/" + odd + ".mp3")), "ID3 music");
+    EXPECT_TRUE(ReadFileBytes(path("site/page.htm"))
+                    .contains("src=\"B%C3%A0i%20%5B1%5D%20%2A%3F%27%22%20.mp3\""));
+}
+
 TEST_F(SongTool, UsageListsEveryCommand) {
     const ToolRun help = run({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* line : {"sonvela-song convert [--encoding NAME] IN OUT",
-                             "sonvela-song info [--encoding NAME] FILE", "windows-1258"})
+    for (const char* line :
+         {"sonvela-song convert [--encoding NAME] IN OUT",
+          "sonvela-song info [--encoding NAME] FILE",
+          "sonvela-song web [--encoding NAME] [--copy-music] SONG MUSIC OUT", "windows-1258"})
         EXPECT_TRUE(help.out.contains(QLatin1String(line))) << help.out.toStdString();
     const ToolRun bare = run({});
     EXPECT_EQ(bare.status, 2);
