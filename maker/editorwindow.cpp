@@ -146,6 +146,10 @@ void EditorWindow::buildMenus() {
     item(fileMenu, "mnhtml", QStringLiteral("Create HTML file"), {}, &EditorWindow::exportHtml);
     item(fileMenu, "mnpreview", QStringLiteral("Preview in Web Browser"), {},
          &EditorWindow::previewInBrowser);
+    QAction* singingPage =
+        fileMenu->addAction(QStringLiteral("Create web page that plays in any browser"));
+    singingPage->setObjectName(QStringLiteral("singingPageAction"));
+    connect(singingPage, &QAction::triggered, this, [this] { m_web.exportSingingPage(); });
     item(fileMenu, "mnquit", QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
          &EditorWindow::quit);
     QMenu* editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
@@ -200,6 +204,8 @@ void EditorWindow::buildControls() {
                                 Twips::rect(5280, 495, 1455, 255));
     m_authorEdit = Place(new TcvnLineEdit(form), "nguoilam", Twips::rect(6960, 480, 4695, 285));
     m_authorEdit->setFont(vk825);
+    m_titleEdit->leaveUndoToWindow(true);
+    m_authorEdit->leaveUndoToWindow(true);
     SetFieldColours(m_authorEdit, kWindowText);
 
     m_lineList = Place(new QListView(form), "loi", Twips::rect(4800, 840, 6855, 1740));

@@ -3,6 +3,7 @@
 #include "common/widgets/plaintooltip.h"
 #include "songdata/tcvn3.h"
 
+#include <QKeyEvent>
 #include <QToolTip>
 #include <QValidator>
 #include <functional>
@@ -54,4 +55,25 @@ void TcvnLineEdit::showRefusal(const QList<char32_t>& characters) {
     m_lastHint = QStringLiteral("\"%1\" cannot be written in TCVN3 and was not typed.").arg(shown);
     QToolTip::showText(mapToGlobal(QPoint(0, height())), PlainToolTip(m_lastHint), this);
     emit refused(m_lastHint);
+}
+
+bool TcvnLineEdit::isUndoKey(QKeyEvent* event) const {
+    return m_undoInWindow &&
+           (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+            event->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y));
+}
+
+bool TcvnLineEdit::event(QEvent* event) {
+    // Not taken here, the key goes on to the window's shortcut.
+    if (event->type() == QEvent::ShortcutOverride && isUndoKey(static_cast<QKeyEvent*>(event)))
+        return false;
+    return QLineEdit::event(event);
+}
+
+void TcvnLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (isUndoKey(event)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }

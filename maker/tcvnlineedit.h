@@ -16,6 +16,13 @@ public:
     // Replaces the text unless it already holds these bytes.
     void setBytes(const QByteArray& bytes);
     QString lastHint() const { return m_lastHint; }
+    // Undo and redo keys are left to the window, whose history holds this
+    // box's changes.
+    void leaveUndoToWindow(bool leave) { m_undoInWindow = leave; }
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     void bytesEdited(const QByteArray& bytes);
@@ -23,5 +30,8 @@ signals:
 
 private:
     void showRefusal(const QList<char32_t>& characters);
+    bool isUndoKey(QKeyEvent* event) const;
+
     QString m_lastHint;
+    bool m_undoInWindow = false;
 };

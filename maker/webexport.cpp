@@ -6,9 +6,11 @@
 #include "common/platform.h"
 #include "common/resourcefile.h"
 #include "common/wholefile.h"
+#include "maker/songconversion.h"
 #include "maker/songeditor.h"
 #include "maker/songfile.h"
 #include "suite/websnippet.h"
+#include "webpage/pagewriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +90,35 @@ void WebExport::preview() {
         m_editor.messageBoxes().warning(
             QStringLiteral("The preview was written to file ") + QDir::toNativeSeparators(page) +
             QStringLiteral(", but it could not be opened.") + NoOpenerAdvice());
+}
+
+void WebExport::exportSingingPage() {
+    MessageBoxes& boxes = m_editor.messageBoxes();
+    const QString music = m_editor.musicPath();
+    if (music.isEmpty()) {
+        boxes.warning(QStringLiteral("The page plays the song's music: import the music file "
+                                     "first."));
+        return;
+    }
+    m_editor.applySaveDefaults();
+    CommonDialog& cd = m_editor.dialog();
+    cd.setFileDialog(QStringLiteral("Web pages|*.html"), 1, QStringLiteral("html"),
+                     CommonDialog::SaveWithPrompt, QStringLiteral("Select the destination file "),
+                     m_editor.suggestedFileName(QStringLiteral(".html")));
+    const QString page = cd.ShowSave() ? cd.FileName : QString();
+    if (page.isEmpty())
+        return;
+    const bool copy =
+        QFileInfo(music).isFile() &&
+        boxes.question(QStringLiteral("Copy the music file beside the page, so that the page "
+                                      "and its music go together?"),
+                       false) == MessageBoxes::Answer::Yes;
+    const QString error =
+        WriteSingingPage(SongFromState(m_editor.state(), m_editor.locale()), music, page, copy);
+    if (error.isEmpty())
+        boxes.information(QStringLiteral("Your song has been saved to file ") + page);
+    else
+        boxes.warning(QStringLiteral("The page was not written: ") + error);
 }
 
 void WebExport::viewReadme() {

@@ -33,6 +33,10 @@ public:
     // opens the page. A page that cannot be written or opened is reported.
     // Without music imported, asks first.
     void preview();
+    // "Create web page that plays in any browser": asks for a file and
+    // writes the song as a page that plays its music in the browser; the
+    // music file can go beside it. Without music there is no such page.
+    void exportSingingPage();
     // Opens the program folder's "readme.htm"; says so when it cannot.
     void viewReadme();
 
