@@ -39,6 +39,7 @@ void ControlPanel::panelButton(Transport button) {
         m_music.play();
         break;
     case Transport::Stop:
+        m_core.songQueue().stoppingByHand();
         m_music.stop();
         break;
     case Transport::Pause:

@@ -16,17 +16,24 @@
 #include "player/picturebox.h"
 #include "player/playerpictures.h"
 #include "player/playlistwindow.h"
+#include "player/seekkeys.h"
 #include "player/settopmost.h"
 #include "player/skinpictures.h"
+#include "player/songopening.h"
 #include "songdata/tcvn3.h"
 #include "suite/programfiles.h"
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
+#include <QShortcut>
 
 namespace {
 
@@ -59,13 +66,17 @@ ClickImage* makeImage(QWidget* parent, const char* name, const QRect& geometry,
 
 MainWindow::MainWindow(const QString& programFolder, MediaPlayer& music, MediaPlayer& video,
                        CommonDialog* dialog, MessageBoxes* boxes, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), m_core(programFolder, music, video, *this),
+    : MainWindow(ProgramFolders{programFolder, programFolder, false}, music, video, dialog, boxes,
+                 parent) {}
+
+MainWindow::MainWindow(const ProgramFolders& folders, MediaPlayer& music, MediaPlayer& video,
+                       CommonDialog* dialog, MessageBoxes* boxes, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), m_core(folders, music, video, *this),
       m_ownDialog(dialog ? nullptr : std::make_unique<QtCommonDialog>(this)),
       m_ownBoxes(boxes ? nullptr : std::make_unique<QtMessageBoxes>(this)),
-      m_boxes(boxes ? *boxes : *m_ownBoxes),
-      m_controls(m_core, music, video, *this, dialog ? *dialog : *m_ownDialog),
-      m_library(m_core, music, m_boxes),
-      m_adjustments(ProgramFiles::playerPrefs(programFolder), music, m_core, *this),
+      m_dialog(dialog ? *dialog : *m_ownDialog), m_boxes(boxes ? *boxes : *m_ownBoxes),
+      m_controls(m_core, music, video, *this, m_dialog), m_library(m_core, music, m_boxes),
+      m_adjustments(ProgramFiles::playerPrefs(folders.data), music, m_core, *this),
       m_cursor([] { return QCursor::pos(); }),
       m_skin(SkinPictures::skin(QStringLiteral("window"))) {
     setObjectName(QStringLiteral("main"));
@@ -83,6 +94,11 @@ MainWindow::MainWindow(const QString& programFolder, MediaPlayer& music, MediaPl
     buildPanel();
     fullScreenSwitch = new FullScreenSwitch(this, video.videoWidget());
     adjustmentControls->addShortcutsTo(&fullScreenSwitch->view());
+    AddSeekShortcuts(m_core, this);
+    AddSeekShortcuts(m_core, &fullScreenSwitch->view());
+    auto* openKey = new QShortcut(QKeySequence::Open, this);
+    connect(openKey, &QShortcut::activated, this, &MainWindow::chooseSongFile);
+    setAcceptDrops(true);
     fullScreenNotice = new NoticeLabel(fullScreenSwitch->view().lineStrip());
 
     hiddenTitle = new QLineEdit(this);
@@ -217,6 +233,9 @@ void MainWindow::buildPanel() {
     timeFont.setBold(true);
     timeLabel->setFont(timeFont);
     timeLabel->setText(QStringLiteral("00:00"));
+    // Hovered for its tooltip, which names the seek keys.
+    timeLabel->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    timeLabel->setToolTip(SeekToolTip());
     SetColour(timeLabel, QPalette::WindowText, OleColorToQColor(qint32(0x8000000E)));
 
     activeColorButton =
@@ -396,6 +415,42 @@ void MainWindow::showPlaylist() {
     }
     SetTopMost(playlistWindow, true);
     playlistWindow->show();
+}
+
+void MainWindow::openSongs(const QStringList& files, const QString& workingFolder) {
+    const QStringList refusals =
+        m_core.openSongs(files, workingFolder.isEmpty() ? QDir::currentPath() : workingFolder);
+    if (refusals.isEmpty())
+        return;
+    m_boxes.warning(QStringLiteral("%1 not opened:\n%2")
+                        .arg(refusals.size() == 1 ? QStringLiteral("This song was")
+                                                  : QStringLiteral("These songs were"),
+                             refusals.join(QLatin1Char('\n'))));
+}
+
+void MainWindow::chooseSongFile() {
+    m_dialog.FileName.clear();
+    m_dialog.setFileDialog(SongFileFilter(), 1, QString(),
+                           CommonDialog::OpenExistingFile | CommonDialog::OFNNoChangeDir,
+                           QStringLiteral("Open a song"));
+    if (m_dialog.ShowOpen() && !m_dialog.FileName.isEmpty())
+        openSongs({m_dialog.FileName});
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drop has ended: a refusal's message must not hold up the
+    // program the files came from.
+    QMetaObject::invokeMethod(
+        this, [this, files] { openSongs(files); }, Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -40,6 +40,9 @@ public:
     MainWindow(const QString& programFolder, MediaPlayer& music, MediaPlayer& video,
                CommonDialog* dialog = nullptr, MessageBoxes* boxes = nullptr,
                QWidget* parent = nullptr);
+    MainWindow(const ProgramFolders& folders, MediaPlayer& music, MediaPlayer& video,
+               CommonDialog* dialog = nullptr, MessageBoxes* boxes = nullptr,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     PlayerCore& core() { return m_core; }
@@ -86,6 +89,12 @@ public:
     // A tick of the drag timer: the window goes topmost and follows the cursor.
     void dragTick();
 
+    // Opens songs from files (a start's command line, a drop, Ctrl+O): the
+    // first is sung, the others wait; refusals are shown in one message.
+    void openSongs(const QStringList& files, const QString& workingFolder = QString());
+    // Ctrl+O: a song, lyric or music file chosen in the file dialog.
+    void chooseSongFile();
+
 signals:
     // The close image was released: settings are saved, the program ends.
     void closed();
@@ -93,6 +102,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildVideoFrame(MediaPlayer& video);
@@ -154,6 +165,7 @@ private:
     PlayerCore m_core;
     std::unique_ptr<CommonDialog> m_ownDialog;
     std::unique_ptr<MessageBoxes> m_ownBoxes;
+    CommonDialog& m_dialog;
     MessageBoxes& m_boxes;
     ControlPanel m_controls;
     SongLibrary m_library;

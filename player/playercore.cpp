@@ -12,12 +12,18 @@ const char* const PlayerCore::StartCaption2 = "Waiting for a song...";
 
 PlayerCore::PlayerCore(const QString& programFolder, MediaPlayer& music, MediaPlayer& video,
                        PlayerView& view, QObject* parent)
-    : QObject(parent), m_folder(programFolder), m_music(music), m_video(video), m_view(view),
-      m_display(view), m_random([] { return QRandomGenerator::global()->generateDouble(); }),
-      m_settings(PlayerSettings::defaults(programFolder)),
-      m_intake(programFolder, music, video, view, m_display, m_settings,
+    : PlayerCore(ProgramFolders{programFolder, programFolder, false}, music, video, view, parent) {}
+
+PlayerCore::PlayerCore(const ProgramFolders& folders, MediaPlayer& music, MediaPlayer& video,
+                       PlayerView& view, QObject* parent)
+    : QObject(parent), m_shipped(folders.shipped), m_folder(folders.data), m_music(music),
+      m_video(video), m_view(view), m_display(view),
+      m_random([] { return QRandomGenerator::global()->generateDouble(); }),
+      m_settings(PlayerSettings::defaults(folders.shipped)),
+      m_intake(folders.data, music, video, view, m_display, m_settings,
                [this](bool on) { setDisplayTimerEnabled(on); }),
-      m_lock(programFolder) {
+      m_lock(folders.data),
+      m_queue(music, [this](const QByteArray& song) { m_intake.takeSong(song); }) {
     displayTimer.setObjectName(QStringLiteral("Timer1"));
     animationTimer.setObjectName(QStringLiteral("Timer2"));
     animationTimer.setInterval(50);

@@ -4,8 +4,10 @@
 #include "player/displaytimer.h"
 #include "player/playerview.h"
 #include "player/songintake.h"
+#include "player/songqueue.h"
 #include "suite/playerlock.h"
 #include "suite/playersettings.h"
+#include "suite/programfolders.h"
 
 #include <QObject>
 #include <QTimer>
@@ -24,9 +26,14 @@ public:
     // WindowsMediaPlayer2.
     PlayerCore(const QString& programFolder, MediaPlayer& music, MediaPlayer& video,
                PlayerView& view, QObject* parent = nullptr);
+    // Shipped files (fonts, default video) from `folders.shipped`, the files
+    // the player writes in `folders.data`.
+    PlayerCore(const ProgramFolders& folders, MediaPlayer& music, MediaPlayer& video,
+               PlayerView& view, QObject* parent = nullptr);
 
-    // Files in the program folder.
+    // The folder of the files the player writes, and of its shipped files.
     QString programFolder() const { return m_folder; }
+    QString shippedFolder() const { return m_shipped; }
     QString settingsPath() const;
     QString markerPath() const;
     QString dropPath() const;
@@ -36,10 +43,24 @@ public:
     // (settings, background video, start-up intake).
     void initialize();
     void load();
+    // Takes the live sign (sonvela.lock) before start-up; false when another
+    // live player holds it. Initialize takes it too.
+    bool holdLiveSign() { return m_lock.hold(); }
 
     // The drop-file intake and the song it took last.
     SongIntake& intake() { return m_intake; }
     const SongIntake& intake() const { return m_intake; }
+
+    // Opens songs from files (paths relative to `workingFolder`): the first
+    // that reads is sung at once, the others wait in order and are kept in
+    // the archive now. Returns the refusals, one a file.
+    QStringList openSongs(const QStringList& files, const QString& workingFolder);
+    SongQueue& songQueue() { return m_queue; }
+
+    // Moves the music by `seconds`, kept within the song; the lines follow.
+    void seekBy(double seconds);
+    void seekToStart();
+    static constexpr double kSeekStep = 5.0;
 
     void displayTick();   // displayTimer
     void animationTick(); // animationTimer
@@ -92,6 +113,7 @@ private:
     void videoTimelineChanged();
     void scheduleDisplayTick();
 
+    QString m_shipped;
     QString m_folder;
     MediaPlayer& m_music;
     MediaPlayer& m_video;
@@ -111,4 +133,5 @@ private:
     // heartbeat, not at once.
     bool m_videoRestarted = false;
     PlayerLock m_lock; // held while the player runs
+    SongQueue m_queue;
 };

@@ -11,7 +11,7 @@
 #include <QFile>
 
 void PlayerCore::initialize() {
-    for (const QString& font : ProgramFiles::fonts(m_folder))
+    for (const QString& font : ProgramFiles::fonts(m_shipped))
         Platform::registerFont(font);
     if (!FolderExists(archiveFolder()))
         QDir().mkpath(archiveFolder());
@@ -35,7 +35,7 @@ void PlayerCore::initialize() {
 }
 
 void PlayerCore::load() {
-    m_settings = ReadPlayerSettings(settingsPath(), m_folder);
+    m_settings = ReadPlayerSettings(settingsPath(), m_shipped);
     applySettings();
     m_video.setURL(m_settings.backgroundVideo);
     m_video.setMute(true);

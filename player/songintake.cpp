@@ -142,11 +142,31 @@ void SongIntake::showTitleOnPanel() {
     m_view.setSongTitle(Tcvn3::toUnicode(m_title));
 }
 
+bool SongIntake::takeSong(const QByteArray& content) {
+    const bool accepted = readSong(ParseDropFile(content), true);
+    showTitleOnPanel();
+    if (accepted) {
+        archiveSong(content);
+        m_setDisplayTimer(true);
+    }
+    restartBackgroundVideo();
+    return accepted;
+}
+
+bool SongIntake::keepSong(const QByteArray& content) {
+    const QByteArray record = UnescapeSongRecord(ParseDropFile(content).record);
+    return CheckSongRecord(record) && archiveAs(ParseSongRecord(record).title, content);
+}
+
 bool SongIntake::archiveSong(const QByteArray& content) {
-    if (m_title.isEmpty())
+    return archiveAs(m_title, content);
+}
+
+bool SongIntake::archiveAs(const QByteArray& title, const QByteArray& content) {
+    if (title.isEmpty())
         return false;
     const QString folder = ProgramFiles::archive(m_folder);
-    const QString path = ArchiveFilePath(folder, Tcvn3::toUnicode(m_title));
+    const QString path = ArchiveFilePath(folder, Tcvn3::toUnicode(title));
     if (path.isEmpty())
         return false;
     if (!IsInsideWithoutLinks(m_folder, path)) {

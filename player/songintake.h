@@ -49,6 +49,12 @@ public:
     // Puts the background video in again unless it is playing.
     void restartBackgroundVideo();
 
+    // A song opened from files (its drop file's bytes): shown, played and
+    // archived as a dropped one. True when it was accepted.
+    bool takeSong(const QByteArray& content);
+    // Keeps a song in the archive under its own title without playing it.
+    bool keepSong(const QByteArray& content);
+
     // The current song (TCVN3 bytes) and the music path of the last drop file.
     const QByteArray& title() const { return m_title; }
     const QByteArray& author() const { return m_author; }
@@ -74,6 +80,7 @@ private:
     void showRefusedMusic(const QString& reason);
     // A drop file too large to be a song: shown as a rejected record, deleted.
     bool rejectOversized(const QString& path);
+    bool archiveAs(const QByteArray& title, const QByteArray& content);
 
     QString m_folder;
     MediaPlayer& m_music;
