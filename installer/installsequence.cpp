@@ -18,17 +18,23 @@ const QString kDialogControl = QStringLiteral("comdlg32.ocx");
 
 } // namespace
 
-InstallSequence::InstallSequence(QString programFolder, QString windowsFolder,
+InstallSequence::InstallSequence(ProgramFolders folders, QString windowsFolder,
                                  RegistryStore& registry,
                                  std::function<bool(const QString&)> registerFont)
-    : m_folder(std::move(programFolder)), m_windows(std::move(windowsFolder)), m_registry(registry),
+    : m_folders(std::move(folders)), m_windows(std::move(windowsFolder)), m_registry(registry),
       m_registerFont(std::move(registerFont)) {}
+
+InstallSequence::InstallSequence(const QString& programFolder, QString windowsFolder,
+                                 RegistryStore& registry,
+                                 std::function<bool(const QString&)> registerFont)
+    : InstallSequence(ProgramFolders{programFolder, programFolder, false}, std::move(windowsFolder),
+                      registry, std::move(registerFont)) {}
 
 QStringList InstallSequence::run() {
     QStringList failures;
     if (!removeMarker())
         failures << QStringLiteral("removing the running marker %1")
-                        .arg(QFileInfo(ProgramFiles::marker(m_folder)).fileName());
+                        .arg(QFileInfo(ProgramFiles::marker(m_folders.data)).fileName());
     for (const char* system : {"system", "system32"}) {
         if (!placeDialogControl(JoinPath(m_windows, QString::fromLatin1(system))))
             failures << QStringLiteral("writing %1 into %2")
@@ -38,12 +44,12 @@ QStringList InstallSequence::run() {
     registerFonts();
     if (!writeSettings())
         failures << QStringLiteral("writing the settings file %1")
-                        .arg(QFileInfo(ProgramFiles::settings(m_folder)).fileName());
+                        .arg(QFileInfo(ProgramFiles::settings(m_folders.data)).fileName());
     return failures;
 }
 
 bool InstallSequence::removeMarker() {
-    const QString marker = ProgramFiles::marker(m_folder);
+    const QString marker = ProgramFiles::marker(m_folders.data);
     if (!FileExists(marker))
         return true;
     return QFile::remove(marker);
@@ -53,7 +59,7 @@ bool InstallSequence::placeDialogControl(const QString& systemFolder) {
     const QString target = JoinPath(systemFolder, kDialogControl);
     if (FileExists(target))
         return true;
-    const QString shipped = JoinPath(m_folder, kDialogControl);
+    const QString shipped = JoinPath(m_folders.shipped, kDialogControl);
     if (!FileExists(shipped))
         return true; // our toolkit needs no such file; nothing to place
     QDir().mkpath(systemFolder);
@@ -67,7 +73,7 @@ bool InstallSequence::registerControl(QStringList& failures) {
         if (!m_registry.createKey(key))
             failures << QStringLiteral("creating the registry key %1").arg(key);
     }
-    for (const SongControl::RegistryValue& v : SongControl::registryValues(m_folder)) {
+    for (const SongControl::RegistryValue& v : SongControl::registryValues(m_folders.shipped)) {
         if (!m_registry.setString(v.key, v.name, v.data))
             failures << QStringLiteral("writing the registry value %1 of %2")
                             .arg(v.name.isEmpty() ? QStringLiteral("(default)") : v.name, v.key);
@@ -77,12 +83,13 @@ bool InstallSequence::registerControl(QStringList& failures) {
 
 void InstallSequence::registerFonts() {
     // Font registration results are not reported.
-    for (const QString& font : ProgramFiles::fonts(m_folder))
+    for (const QString& font : ProgramFiles::fonts(m_folders.shipped))
         m_registerFont(font);
 }
 
 bool InstallSequence::writeSettings() {
-    return WriteWholeFile(ProgramFiles::settings(m_folder), InstallerSettingsFile(m_folder));
+    return WriteWholeFile(ProgramFiles::settings(m_folders.data),
+                          InstallerSettingsFile(m_folders.shipped));
 }
 
 QString InstallSequence::message(const QStringList& failures) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "suite/programfolders.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -9,11 +11,18 @@ class RegistryStore;
 // The installation, run once: leftover running marker removed, dialog
 // control file placed where missing, the web page song control registered,
 // fonts registered, default player settings written.
+//
+// Shipped files (control, fonts, dialog control, default video) are read from
+// and named in `folders.shipped`; the marker and the settings file live in
+// `folders.data`.
 class InstallSequence {
 public:
     static constexpr const char* kSuccessText = "Sonvela Player was installed on your system !";
 
-    InstallSequence(QString programFolder, QString windowsFolder, RegistryStore& registry,
+    InstallSequence(ProgramFolders folders, QString windowsFolder, RegistryStore& registry,
+                    std::function<bool(const QString&)> registerFont);
+    // A portable installation: everything in the program's own folder.
+    InstallSequence(const QString& programFolder, QString windowsFolder, RegistryStore& registry,
                     std::function<bool(const QString&)> registerFont);
 
     // Runs every step in order; returns the names of the steps that failed.
@@ -29,7 +38,7 @@ private:
     void registerFonts();
     bool writeSettings();
 
-    QString m_folder;
+    ProgramFolders m_folders;
     QString m_windows;
     RegistryStore& m_registry;
     std::function<bool(const QString&)> m_registerFont;

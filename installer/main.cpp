@@ -2,6 +2,7 @@
 #include "common/platform.h"
 #include "common/registrystore.h"
 #include "installer/installsequence.h"
+#include "suite/programfolders.h"
 
 #include <QApplication>
 
@@ -11,8 +12,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("SONVEX-SETUP"));
 
     RegistryStore registry;
-    InstallSequence install(Platform::programFolder(), Platform::windowsFolder(), registry,
-                            &Platform::registerFont);
+    // Installed: shipped files from share/sonvela, settings in the user's data folder.
+    InstallSequence install(ChooseProgramFolders(Platform::programFolder()),
+                            Platform::windowsFolder(), registry, &Platform::registerFont);
     const QStringList failures = install.run();
 
     // The message names the folders the steps worked in.

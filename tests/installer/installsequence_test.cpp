@@ -1,8 +1,11 @@
 #include "common/registrystore.h"
 #include "installer/installsequence.h"
+#include "suite/programfolders.h"
+#include "suite/songcontrol.h"
 
 #include "tests/support/testfiles.h"
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -86,6 +89,84 @@ TEST_F(Installer, FailedStepsAreNamedAndTheRestStillRuns) {
     const QString text = InstallSequence::message(failures);
     EXPECT_FALSE(text.contains("was installed on your system"));
     EXPECT_TRUE(text.contains("ThreadingModel"));
+}
+
+// An installation: programs in usr/bin, shipped files in usr/share/sonvela,
+// the user's files in the data home.
+struct InstalledInstaller : ::testing::Test {
+    QTemporaryDir dir;
+    QString bin = dir.filePath("usr/bin");
+    QString share = dir.filePath("usr/share/sonvela");
+    QString home = dir.filePath("home/.local/share");
+    QString windows = dir.filePath("windows");
+    RegistryStore registry{dir.filePath("registry.json")};
+    QStringList fontsRegistered;
+
+    void SetUp() override {
+        QDir().mkpath(bin);
+        WriteFileBytes(share + "/sonvela.wav", "video");
+        WriteFileBytes(share + "/comdlg32.ocx", "shipped control");
+    }
+
+    ProgramFolders folders() const { return ChooseProgramFolders(bin, home); }
+
+    QStringList install(const ProgramFolders& where) {
+        InstallSequence sequence(where, windows, registry, [this](const QString& path) {
+            fontsRegistered << path;
+            return true;
+        });
+        return sequence.run();
+    }
+
+    // Every path under `folder` with its content, to see that nothing changed.
+    static QStringList Tree(const QString& folder) {
+        QStringList entries;
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            entries << path + '=' + QString::fromLatin1(ReadFileBytes(path).toHex());
+        }
+        entries.sort();
+        return entries;
+    }
+};
+
+TEST_F(InstalledInstaller, ReadsTheShareFolderAndWritesOnlyTheUsersData) {
+    const ProgramFolders where = folders();
+    ASSERT_TRUE(where.installed);
+    ASSERT_EQ(where.shipped, share);
+    const QString data = home + "/sonvela";
+    ASSERT_EQ(where.data, data);
+    WriteFileBytes(data + "/sonvela.tmp", "left by a killed player");
+    WriteFileBytes(data + "/sonvela.ini", "customised\r\n");
+    const QStringList shippedBefore = Tree(dir.filePath("usr"));
+
+    EXPECT_TRUE(install(where).isEmpty());
+
+    EXPECT_EQ(Tree(dir.filePath("usr")), shippedBefore);
+    EXPECT_FALSE(QFile::exists(data + "/sonvela.tmp"));
+    // The default video is the shipped one.
+    EXPECT_EQ(ReadFileBytes(data + "/sonvela.ini"),
+              ".VnAvant\r\n14.25\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\n49152\r\n16777215\r\n"
+              "-2147483630\r\n" +
+                  QDir::toNativeSeparators(share + "/sonvela.wav").toLocal8Bit() + "\r\n");
+    EXPECT_EQ(fontsRegistered, (QStringList{share + "/VNAVANB.ttf", share + "/vknt.fon"}));
+    EXPECT_EQ(ReadFileBytes(windows + "/system/comdlg32.ocx"), "shipped control");
+}
+
+TEST_F(InstalledInstaller, TheRegistrationLeadsTheStandInToTheUsersData) {
+    const ProgramFolders where = folders();
+    EXPECT_TRUE(install(where).isEmpty());
+
+    EXPECT_EQ(registry.stringValue(kKey + "\\InprocServer32", ""),
+              QDir::toNativeSeparators(share + "/sonvela.ocx"));
+    const QString registered = SongControl::registeredPlayerFolder(registry);
+    EXPECT_EQ(registered, share);
+    const ProgramFolders found = ProgramFoldersFromShipped(registered, home);
+    EXPECT_TRUE(found.installed);
+    EXPECT_EQ(found.shipped, where.shipped);
+    EXPECT_EQ(found.data, where.data);
 }
 
 } // namespace
