@@ -33,6 +33,10 @@ protected:
         editor.setTitle("Rain");
         editor.setAuthor("Me");
         editor.lineList().setLines(kSong);
+        // A saved song with its music: the questions before a page without
+        // music or a changed song going have tests of their own.
+        editor.useMusic(QStringLiteral("/music/rain.mp3"));
+        editor.history().markSaved();
     }
 
     void expectSongKept() {

@@ -130,10 +130,12 @@ TEST_F(SongOpening, MakesTheDropFileOfEachKindOfSong) {
         EXPECT_TRUE(ParseDropFile(opened.dropFile).complete) << c.what;
         EXPECT_EQ(dropped.music, c.music) << c.what;
         EXPECT_TRUE(QFileInfo(dropped.music).isAbsolute()) << c.what;
-        if (!c.title.isEmpty())
+        if (!c.title.isEmpty()) {
             EXPECT_EQ(dropped.song.title, c.title) << c.what;
-        if (!c.lines.isEmpty())
+        }
+        if (!c.lines.isEmpty()) {
             EXPECT_EQ(dropped.song.lines, c.lines) << c.what;
+        }
         EXPECT_TRUE(CheckSongRecord(UnescapeSongRecord(ParseDropFile(opened.dropFile).record)))
             << c.what;
     }
