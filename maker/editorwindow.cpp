@@ -263,6 +263,10 @@ void EditorWindow::buildControls() {
         "While the music plays, stamps the next waiting line with the playing position "
         "(Space). Backspace takes the last stamp back."));
     m_tapButton->setFocusPolicy(Qt::NoFocus);
+    // Greyed while no line waits, whatever the desktop's theme.
+    QPalette tapColours = m_tapButton->palette();
+    tapColours.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    m_tapButton->setPalette(tapColours);
     m_fontSelectLabel = Place(new ClickLabel(QStringLiteral("Font select"), form), "Label5",
                               Twips::rect(9480, 5160, 855, 255));
     SetColour(m_fontSelectLabel, QPalette::WindowText, 0x00FF0000);
@@ -277,6 +281,11 @@ void EditorWindow::buildControls() {
     connect(editButton, &QPushButton::clicked, this, &EditorWindow::editLine);
     connect(saveButton, &QPushButton::clicked, this, &EditorWindow::save);
     connect(m_tapButton, &QPushButton::clicked, this, &EditorWindow::tap);
+    // The list follows the song as it plays.
+    connect(&m_editor.lineList(), &LyricListModel::sungLineChanged, this, [this](int row) {
+        if (row >= 0)
+            m_lineList->scrollTo(m_editor.lineList().index(row));
+    });
     connect(m_fontSelectLabel, &ClickLabel::clicked, this, &EditorWindow::fontSelect);
     connect(m_titleEdit, &TcvnLineEdit::bytesEdited, this,
             [this](const QByteArray& title) { m_editor.setTitle(title); });

@@ -116,6 +116,8 @@ void LyricFiles::importKar() {
 }
 
 void LyricFiles::exportLrc() {
+    if (!m_editor.acceptWaitingLeftOut(QStringLiteral("Export")))
+        return;
     CommonDialog& cd = m_editor.dialog();
     cd.setFileDialog(QStringLiteral("LRC files|*.lrc"), 1, QStringLiteral("lrc"),
                      CommonDialog::SaveWithPrompt, QStringLiteral("Select the destination file "),

@@ -102,4 +102,5 @@ void LyricListModel::setSungLine(int index) {
             emit dataChanged(this->index(row), this->index(row),
                              {Qt::BackgroundRole, Qt::FontRole});
     }
+    emit sungLineChanged(index);
 }

@@ -37,6 +37,10 @@ public:
     int sungLine() const { return m_sung; }
     void setSungLine(int index);
 
+signals:
+    // The line being sung changed (-1: none).
+    void sungLineChanged(int index);
+
 private:
     void changeRows(const std::function<void()>& change);
 

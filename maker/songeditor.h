@@ -110,6 +110,10 @@ public:
     // Before the song goes: asks to save a changed song. False when the
     // author cancels, or wanted it saved and it was not.
     bool confirmDiscard();
+    // Before a file of the timed lines is written: asks whether to go on
+    // without the lines still waiting; true when none wait. `action` names
+    // the command ("Save", "Export").
+    bool acceptWaitingLeftOut(const QString& action);
     // A file name for the song: its title, without characters file names
     // cannot hold.
     QString suggestedFileName(const QString& extension) const;
@@ -129,9 +133,6 @@ private:
     void restore(const SongState& song);
     void showTitle(const QByteArray& title);
     void showAuthor(const QByteArray& author);
-    // Asks whether to go on without the waiting lines; true when none wait.
-    bool acceptWaitingLeftOut(const QString& action);
-
     MediaPlayer& m_player;
     CommonDialog& m_cd;
     MessageBoxes& m_boxes;

@@ -233,6 +233,14 @@ TEST_F(TimingTest, WaitingLinesAreNotSavedSilently) {
     cd.answerFile(path("timed.svl"));
     EXPECT_TRUE(editor.save());
     EXPECT_TRUE(ReadFileBytes(path("timed.svl")).contains("|1 one|%"));
+
+    // An LRC file asks the same.
+    boxes.shown.clear();
+    boxes.answers = {Answer::No};
+    files.exportLrc();
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].text.endsWith("Export the timed lines?"));
+    EXPECT_EQ(cd.requests.size(), 1);
 }
 
 TEST_F(TimingTest, LrcImportExportAndBack) {

@@ -32,9 +32,9 @@ protected:
 
 TEST_F(TimingWindowTest, SpaceTapsBackspaceTakesBackAndTheSungLineIsMarked) {
     QGuiApplication::clipboard()->setText(QStringLiteral("một\nhai\nba\n"));
-    action("pasteLyricsAction")->trigger();
-    ASSERT_EQ(waiting().size(), 3);
     listView()->setFocus();
+    key(listView(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(waiting().size(), 3);
 
     player.setPosition(10);
     key(listView(), Qt::Key_Space);
@@ -61,6 +61,16 @@ TEST_F(TimingWindowTest, SpaceTapsBackspaceTakesBackAndTheSungLineIsMarked) {
     EXPECT_EQ(lineList().sungLine(), 2);
     EXPECT_TRUE(lineList().index(2).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_FALSE(lineList().index(1).data(Qt::BackgroundRole).isValid());
+
+    // The list follows the song, and the button shows when it can tap.
+    setLines(QList<QByteArray>(200, "1 filler") + QList<QByteArray>{"300 late"});
+    player.setPosition(301);
+    form->refreshPreview();
+    const QRect late = listView()->visualRect(lineList().index(200));
+    EXPECT_TRUE(listView()->viewport()->rect().contains(late.center()));
+    const QPalette tapColours = child<QPushButton>("tapButton")->palette();
+    EXPECT_NE(tapColours.color(QPalette::Disabled, QPalette::ButtonText),
+              tapColours.color(QPalette::Active, QPalette::ButtonText));
 
     // Nothing waiting: Space is left to the controls.
     player.setPosition(20);

@@ -170,8 +170,8 @@ TEST_F(WebExportTest, APageWithoutMusicIsMadeOnlyWhenTheAuthorSaysSo) {
     form->editor().useMusic(QString());
     for (const char* command : {"mnhtml", "mnpreview"}) {
         SCOPED_TRACE(command);
-        const QString page = command == QByteArray("mnhtml") ? path("web/silent.htm")
-                                                             : inProgram("preview.htm");
+        const QString page =
+            command == QByteArray("mnhtml") ? path("web/silent.htm") : inProgram("preview.htm");
         boxes.shown.clear();
         boxes.answers = {MessageBoxes::Answer::No};
         action(command)->trigger();
