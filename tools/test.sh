@@ -13,3 +13,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 cd build
 ctest --output-on-failure --timeout 600 -j2
+# The Debian package, installed, used and purged (it needs root).
+if [ "${1:-}" != "--quick" ] && [ "$(id -u)" -eq 0 ]; then
+  bash ../tools/check-package.sh "$PWD"
+fi
