@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sonvex-maker"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sonvela.SonvexMaker"));
 
     const ProgramFolders folders = ChooseProgramFolders(Platform::programFolder());
     GstMediaPlayer player(true);

@@ -38,6 +38,8 @@ int HandOver(const QString& dataFolder, const QStringList& files) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sonvela"));
+    // Docks match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sonvela.Sonvela"));
 
     const ProgramFolders folders = ChooseProgramFolders(Platform::programFolder());
     // Absolute: the running player's working folder is another.
