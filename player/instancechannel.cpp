@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QThread>
 #include <QtEndian>
 #include <algorithm>
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr char kTaken = '1';
+// What a socket's path may hold on Linux (sun_path less its end).
+constexpr qsizetype kMaxSocketPath = 107;
 constexpr int kLengthBytes = 4;
 
 // The message: its length (4 bytes, big end first), then each path in UTF-8
@@ -34,7 +37,13 @@ QString InstanceChannelName(const QString& dataFolder) {
     hash.addData(QDir::homePath().toUtf8());
     hash.addData(QByteArrayView("\n"));
     hash.addData(QDir::cleanPath(QDir(dataFolder).absolutePath()).toUtf8());
-    return QStringLiteral("sonvela-player-") + QString::fromLatin1(hash.result().toHex().left(32));
+    const QString name =
+        QStringLiteral("sonvela-player-") + QString::fromLatin1(hash.result().toHex().left(32));
+    // In the user's own runtime folder (owner only), where no other user can
+    // take the name first; a bare name would live in the shared /tmp.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString path = QDir(runtime).filePath(name);
+    return !runtime.isEmpty() && path.toUtf8().size() < kMaxSocketPath ? path : name;
 }
 
 InstanceServer::InstanceServer(QObject* parent)

@@ -8,8 +8,9 @@ class QLocalServer;
 
 // One player at a time: a second start hands its files to the running
 // player through a local socket and ends. The socket's name comes from the
-// player's data folder and the user, so each user's player has its own;
-// the live sign (sonvela.lock) says whether a player runs at all.
+// player's data folder and the user, so each user's player has its own; it
+// lies in the user's runtime folder, which only the user can enter. The
+// live sign (sonvela.lock) says whether a player runs at all.
 QString InstanceChannelName(const QString& dataFolder);
 
 // The running player's end: takes the files other starts send.

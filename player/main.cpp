@@ -25,8 +25,9 @@ int HandOver(const QString& dataFolder, const QStringList& files) {
         break;
     }
     const QString message =
-        QStringLiteral("Another Sonvela player is running (it holds %1) but did not answer: "
-                       "nothing was handed over to it. Close it, or end it, and start again.")
+        QStringLiteral("Another Sonvela player is running (it holds %1) but did not answer "
+                       "within 5 seconds. It may still open the songs when it does; if it "
+                       "does not, close it, or end it, and start again.")
             .arg(QDir::toNativeSeparators(ProgramFiles::lock(dataFolder)));
     std::fprintf(stderr, "%s\n", qPrintable(message));
     QtMessageBoxes(nullptr).warning(message);

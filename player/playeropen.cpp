@@ -8,8 +8,9 @@
 QStringList PlayerCore::openSongs(const QStringList& files, const QString& workingFolder) {
     QStringList refusals;
     QList<QByteArray> songs;
-    for (const SongRequest& request : SongRequests(files, workingFolder)) {
-        const OpenedSong song = OpenSong(request);
+    FolderNames names;
+    for (const SongRequest& request : SongRequests(files, workingFolder, names)) {
+        const OpenedSong song = OpenSong(request, names);
         if (song.error.isEmpty())
             songs.append(song.dropFile);
         else
@@ -20,6 +21,9 @@ QStringList PlayerCore::openSongs(const QStringList& files, const QString& worki
     // The waiting songs are in the playlist at once.
     for (qsizetype i = 1; i < songs.size(); ++i)
         m_intake.keepSong(songs[i]);
+    // The songs opened now take the place of those still waiting, which
+    // stay in the playlist.
+    m_queue.clear();
     m_queue.append(songs.mid(1));
     m_intake.takeSong(songs.first());
     return refusals;

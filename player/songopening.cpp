@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QSet>
 #include <QUrl>
 
 namespace {
@@ -46,13 +47,13 @@ struct SongFiles {
     QString error;
 };
 
-SongFiles FindSongFiles(const SongRequest& request) {
+SongFiles FindSongFiles(const SongRequest& request, FolderNames& names) {
     const QString& file = request.file;
     const bool songOnly = HasSuffix(file, kSongOnlySuffixes);
     if (songOnly) {
         if (!request.music.isEmpty())
             return {file, request.music, {}};
-        const QString music = FileBeside(file, MusicSuffixes());
+        const QString music = names.beside(file, MusicSuffixes());
         if (music.isEmpty())
             return {{},
                     {},
@@ -65,7 +66,7 @@ SongFiles FindSongFiles(const SongRequest& request) {
                 {},
                 QStringLiteral("unknown kind of file (songs are %1; music is %2)")
                     .arg(Dotted(kSongOnlySuffixes), Dotted(MusicSuffixes()))};
-    const QString lyric = FileBeside(file, LyricSuffixes());
+    const QString lyric = names.beside(file, LyricSuffixes());
     if (!lyric.isEmpty() && lyric != file)
         return {lyric, file, {}};
     // A MIDI file without a lyric beside it carries its own.
@@ -93,41 +94,77 @@ const QStringList& LyricSuffixes() {
     return suffixes;
 }
 
-QList<SongRequest> SongRequests(const QStringList& files, const QString& workingFolder) {
-    const QDir base(workingFolder);
-    QList<SongRequest> requests;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        SongRequest request{QDir::cleanPath(base.absoluteFilePath(files[i])), QString()};
-        // A karaoke file is a song of its own, even after a lyric.
-        if (HasSuffix(request.file, kSongOnlySuffixes) && i + 1 < files.size() &&
-            HasSuffix(files[i + 1], MusicSuffixes()) &&
-            !HasSuffix(files[i + 1], {QStringLiteral("kar")}))
-            request.music = QDir::cleanPath(base.absoluteFilePath(files[++i]));
-        requests.append(request);
-    }
-    return requests;
-}
-
-QString FileBeside(const QString& path, const QStringList& suffixes) {
+QString FolderNames::beside(const QString& path, const QStringList& suffixes) {
     const QFileInfo info(path);
-    const QString base = info.completeBaseName();
-    // Listed and compared, not matched: a name may hold * ? [ ].
-    const QStringList names = info.dir().entryList(QDir::Files | QDir::Hidden);
+    const QString folder = info.absolutePath();
+    auto listed = m_folders.find(folder);
+    if (listed == m_folders.end()) {
+        QMultiHash<QString, QString> byBase;
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            byBase.insert(
+                QFileInfo(name).completeBaseName().normalized(QString::NormalizationForm_C), name);
+        listed = m_folders.insert(folder, byBase);
+    }
+    const QStringList names =
+        listed->values(info.completeBaseName().normalized(QString::NormalizationForm_C));
     for (const QString& suffix : suffixes) {
         for (const QString& name : names) {
-            const QFileInfo candidate(name);
-            if (candidate.completeBaseName() == base &&
-                candidate.suffix().compare(suffix, Qt::CaseInsensitive) == 0)
-                return info.dir().absoluteFilePath(name);
+            if (QFileInfo(name).suffix().compare(suffix, Qt::CaseInsensitive) == 0)
+                return QDir(folder).absoluteFilePath(name);
         }
     }
     return {};
 }
 
+QList<SongRequest> SongRequests(const QStringList& files, const QString& workingFolder,
+                                FolderNames& names) {
+    const QDir base(workingFolder);
+    QList<SongRequest> requests;
+    QSet<QString> songs; // lyric and music of each song taken
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        SongRequest request{QDir::cleanPath(base.absoluteFilePath(files[i])), QString()};
+        // A karaoke file is a song of its own, even after a lyric, and so is
+        // music with a lyric of its own beside it.
+        if (HasSuffix(request.file, kSongOnlySuffixes) && i + 1 < files.size() &&
+            HasSuffix(files[i + 1], MusicSuffixes()) &&
+            !HasSuffix(files[i + 1], {QStringLiteral("kar")})) {
+            const QString music = QDir::cleanPath(base.absoluteFilePath(files[i + 1]));
+            const QString ownLyric = names.beside(music, LyricSuffixes());
+            if (ownLyric.isEmpty() || ownLyric == request.file) {
+                request.music = music;
+                ++i;
+            }
+        }
+        const SongFiles found = FindSongFiles(request, names);
+        if (found.error.isEmpty() && !found.lyric.isEmpty()) {
+            const QString song = found.lyric + QLatin1Char('\n') + found.music;
+            if (songs.contains(song))
+                continue;
+            songs.insert(song);
+        }
+        requests.append(request);
+    }
+    return requests;
+}
+
+QList<SongRequest> SongRequests(const QStringList& files, const QString& workingFolder) {
+    FolderNames names;
+    return SongRequests(files, workingFolder, names);
+}
+
+QString FileBeside(const QString& path, const QStringList& suffixes) {
+    return FolderNames().beside(path, suffixes);
+}
+
 OpenedSong OpenSong(const SongRequest& request) {
+    FolderNames names;
+    return OpenSong(request, names);
+}
+
+OpenedSong OpenSong(const SongRequest& request, FolderNames& names) {
     if (const QString problem = FileProblem(request.file); !problem.isEmpty())
         return Refused(request.file, problem);
-    const SongFiles files = FindSongFiles(request);
+    const SongFiles files = FindSongFiles(request, names);
     if (!files.error.isEmpty())
         return Refused(request.file, files.error);
 
@@ -149,6 +186,8 @@ OpenedSong OpenSong(const SongRequest& request) {
     // archive under that name.
     if (song.title.trimmed().isEmpty())
         song.title = QFileInfo(files.lyric).completeBaseName();
+    if (song.title.trimmed().isEmpty()) // ".lrc"
+        song.title = QFileInfo(files.lyric).fileName();
     const BytesResult record = WriteSongFile(song);
     if (!record.bytes)
         return Refused(files.lyric, record.error);

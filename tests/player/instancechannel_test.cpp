@@ -6,8 +6,10 @@
 #include "suite/programfiles.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <QtEndian>
 #include <cstdio>
@@ -106,7 +108,15 @@ TEST_F(InstanceChannel, AFloodIsCutOff) {
 TEST(InstanceChannelName, IsOneNamePerDataFolder) {
     EXPECT_EQ(InstanceChannelName("/a/data"), InstanceChannelName("/a/./data/"));
     EXPECT_NE(InstanceChannelName("/a/data"), InstanceChannelName("/b/data"));
-    EXPECT_TRUE(InstanceChannelName("/a/data").startsWith("sonvela-player-"));
+    // A path in the user's own runtime folder, not a name in the shared /tmp.
+    const QFileInfo socket(InstanceChannelName("/a/data"));
+    EXPECT_TRUE(socket.fileName().startsWith("sonvela-player-"));
+    EXPECT_EQ(socket.absolutePath(),
+              QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    EXPECT_EQ(QFileInfo(socket.absolutePath()).permissions() &
+                  (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther | QFile::ReadGroup |
+                   QFile::WriteGroup | QFile::ExeGroup),
+              QFile::Permissions());
 }
 
 TEST(HandToRunningPlayer, WithoutALivePlayerTheStartBecomesThePlayer) {

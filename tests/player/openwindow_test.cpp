@@ -111,6 +111,16 @@ TEST_F(OpenWindow, StopHoldsTheWaitingSongsUntilTheNextEnd) {
     EXPECT_EQ(music.URL(), path("Two.ogg"));
 }
 
+TEST_F(OpenWindow, SongsOpenedAgainTakeThePlaceOfThoseWaiting) {
+    for (const char* name : {"One", "Two", "Three", "Four"})
+        putSong(name);
+    window->openSongs({path("One.svl"), path("Two.svl")});
+    window->openSongs({path("Three.svl"), path("Four.svl")});
+    EXPECT_EQ(music.URL(), path("Three.ogg"));
+    music.setPlayState(MediaPlayer::Stopped); // the end
+    EXPECT_EQ(music.URL(), path("Four.ogg"));
+}
+
 TEST_F(OpenWindow, ArrowKeysAndHomeSeekInTheWindowAndInFullScreen) {
     music.setDuration(100);
     music.setPosition(50);

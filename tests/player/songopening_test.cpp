@@ -70,6 +70,33 @@ TEST_F(SongOpening, PairsALyricWithTheMusicNamedAfterIt) {
     }
 }
 
+TEST_F(SongOpening, FilesOfSeveralSongsNeverMixAndASongIsOpenedOnce) {
+    for (const QString& name : {"A.svl", "A.mp3", "C.svl", "C.mp3", "Lone.lrc", "Free.ogg"})
+        put(name);
+    struct Case {
+        const char* what;
+        QStringList files;
+        QList<QPair<QString, QString>> requests;
+    };
+    const Case cases[] = {
+        // As a file manager sorted by type hands them over.
+        {"sorted by type",
+         {"A.svl", "C.svl", "A.mp3", "C.mp3"},
+         {{at("A.svl"), ""}, {at("C.svl"), ""}}},
+        {"a song's music and lyric together", {"A.mp3", "A.svl"}, {{at("A.mp3"), ""}}},
+        {"music without a lyric of its own is taken",
+         {"Lone.lrc", "Free.ogg"},
+         {{at("Lone.lrc"), at("Free.ogg")}}},
+        {"the same file twice", {"A.svl", "A.svl"}, {{at("A.svl"), ""}}},
+    };
+    for (const Case& c : cases) {
+        QList<QPair<QString, QString>> got;
+        for (const SongRequest& r : SongRequests(c.files, path(folder)))
+            got.append({r.file, r.music});
+        EXPECT_EQ(got, c.requests) << c.what;
+    }
+}
+
 TEST_F(SongOpening, FindsTheFileBesideInOrderWithAnyLetterCase) {
     put("Đêm [1]*.lrc");
     put("Đêm [1]*.WAV");
@@ -79,6 +106,11 @@ TEST_F(SongOpening, FindsTheFileBesideInOrderWithAnyLetterCase) {
     EXPECT_EQ(FileBeside(at("Đêm [1]*.lrc"), MusicSuffixes()), at("Đêm [1]*.Ogg"));
     EXPECT_EQ(FileBeside(at("Đêm [1]*.Ogg"), LyricSuffixes()), at("Đêm [1]*.lrc"));
     EXPECT_EQ(FileBeside(at("Đêm [1]*.lrc"), {"flac"}), QString());
+    // A name copied with its marks apart still finds its partner.
+    put(QStringLiteral("Bài ca.mp3").normalized(QString::NormalizationForm_D));
+    EXPECT_EQ(FileBeside(at(QStringLiteral("Bài ca.lrc").normalized(QString::NormalizationForm_C)),
+                         MusicSuffixes()),
+              at(QStringLiteral("Bài ca.mp3").normalized(QString::NormalizationForm_D)));
 }
 
 TEST_F(SongOpening, MakesTheDropFileOfEachKindOfSong) {
