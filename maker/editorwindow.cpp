@@ -88,8 +88,11 @@ EditorWindow::EditorWindow(MediaPlayer& player, CommonDialog& cd, MessageBoxes& 
     m_editor.newSong();
     connect(&m_editor.history().stack(), &QUndoStack::indexChanged, this,
             &EditorWindow::updateActions);
-    connect(&m_editor.lineList(), &QAbstractItemModel::modelReset, this,
-            &EditorWindow::updateActions);
+    connect(&m_editor.lineList(), &QAbstractItemModel::modelReset, this, [this] {
+        // A reset list forgets its selection; the editor's stays and is shown.
+        showSelection(m_editor.selected());
+        updateActions();
+    });
     connect(&m_editor.lineList(), &QAbstractItemModel::rowsInserted, this,
             &EditorWindow::updateActions);
     connect(&m_editor.lineList(), &QAbstractItemModel::rowsRemoved, this,

@@ -5,6 +5,19 @@
 #include "lyricformats/textlines.h"
 #include "songdata/songrecord.h"
 
+namespace {
+
+// The TCVN3 bytes of a lyric line that a song file can hold; else why not.
+std::optional<QByteArray> LyricBytes(const QString& text, QString* refused) {
+    if (text.contains(u'|')) {
+        *refused = QStringLiteral("\"|\" cannot stand in a song file");
+        return std::nullopt;
+    }
+    return ToTcvn3(text, refused);
+}
+
+} // namespace
+
 StateResult StateFromSong(const Song& song, const QLocale& locale) {
     Song timed = song;
     QList<LyricLine> untimed;
@@ -19,7 +32,7 @@ StateResult StateFromSong(const Song& song, const QLocale& locale) {
     SongState state{record.title, record.author, record.lines, {}};
     for (const LyricLine& line : untimed) {
         QString refused;
-        const std::optional<QByteArray> text = ToTcvn3(line.text, &refused);
+        const std::optional<QByteArray> text = LyricBytes(line.text, &refused);
         if (!text)
             return {std::nullopt, QStringLiteral("line %1: %2")
                                       .arg(line.sourceLine > 0 ? line.sourceLine : 1)
@@ -42,7 +55,7 @@ WaitingResult WaitingLinesFromText(QStringView text) {
         if (line.isEmpty())
             continue;
         QString refused;
-        const std::optional<QByteArray> bytes = ToTcvn3(line.toString(), &refused);
+        const std::optional<QByteArray> bytes = LyricBytes(line.toString(), &refused);
         if (!bytes)
             return {{}, QStringLiteral("line %1: %2").arg(number).arg(refused)};
         result.lines.append(*bytes);

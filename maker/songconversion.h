@@ -25,7 +25,8 @@ StateResult StateFromSong(const Song& song, const QLocale& locale);
 Song SongFromState(const SongState& state, const QLocale& locale);
 
 // Lyric text as lines waiting for a stamp: one a line, blank lines and the
-// blanks around each line dropped.
+// blanks around each line dropped. A line TCVN3 cannot hold, or holding the
+// song file's "|", is refused, named.
 struct WaitingResult {
     QList<QByteArray> lines;
     QString error;

@@ -226,12 +226,17 @@ void SongEditor::selectFont() {
 }
 
 void SongEditor::applySaveDefaults() {
+    const bool changed = isModified();
     change(QStringLiteral("Default title"), [&] {
         if (m_title.isEmpty())
             showTitle(DefaultSongTitle());
         if (m_author.isEmpty())
             showAuthor(DefaultSongAuthor(m_today(), m_locale));
     });
+    // The defaults are no change of the author's: a song left as it was
+    // stays unchanged, even when the save is then cancelled.
+    if (!changed)
+        m_history.markSaved();
 }
 
 bool SongEditor::acceptWaitingLeftOut(const QString& action) {

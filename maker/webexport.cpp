@@ -100,6 +100,13 @@ void WebExport::exportSingingPage() {
                                      "first."));
         return;
     }
+    // Browsers play no MIDI.
+    if (QStringList{QStringLiteral("mid"), QStringLiteral("midi"), QStringLiteral("kar")}.contains(
+            QFileInfo(music).suffix(), Qt::CaseInsensitive)) {
+        boxes.warning(QStringLiteral("Browsers do not play MIDI music: import an MP3, OGG or WAV "
+                                     "recording of the song first."));
+        return;
+    }
     m_editor.applySaveDefaults();
     CommonDialog& cd = m_editor.dialog();
     cd.setFileDialog(QStringLiteral("Web pages|*.html"), 1, QStringLiteral("html"),

@@ -87,6 +87,13 @@ TEST_F(TimingTest, TextTcvn3CannotHoldIsRefusedNamingLineAndCharacter) {
     editor.addWaitingText(u"\r\n  \n");
     EXPECT_EQ(boxes.shown.size(), 1);
     EXPECT_FALSE(editor.isModified());
+
+    // The song file's separator would split the line when read back.
+    boxes.shown.clear();
+    editor.addWaitingText(u"one\nAnh | em\n");
+    EXPECT_TRUE(waiting().isEmpty());
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].text.contains("line 2")) << boxes.shown[0].text.toStdString();
 }
 
 TEST_F(TimingTest, EveryKindOfChangeIsUndoneAndRedone) {
@@ -211,6 +218,13 @@ TEST_F(TimingTest, AChangedSongIsOfferedForSavingBeforeItGoes) {
             EXPECT_FALSE(editor.isModified());
         }
     }
+
+    // Defaults filled in by a save that is then cancelled are no change.
+    editor.newSong();
+    cd.answerCancel();
+    EXPECT_FALSE(editor.save());
+    EXPECT_FALSE(editor.title().isEmpty());
+    EXPECT_FALSE(editor.isModified());
 
     // Undone back to where it was saved, the song is unchanged again.
     editor.stamp("y");

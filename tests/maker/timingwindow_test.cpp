@@ -81,6 +81,22 @@ TEST_F(TimingWindowTest, SpaceTapsBackspaceTakesBackAndTheSungLineIsMarked) {
     EXPECT_FALSE(child<QPushButton>("tapButton")->isEnabled());
 }
 
+TEST_F(TimingWindowTest, TheSelectedLineStaysShownWhenLinesArriveOrAreTapped) {
+    setLines({"5.000000 </Title>", "1 one", "2 two", "3 three"});
+    listView()->selectionModel()->setCurrentIndex(lineList().index(2),
+                                                  QItemSelectionModel::ClearAndSelect);
+    ASSERT_EQ(selected(), 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\nb"));
+    action("pasteLyricsAction")->trigger();
+    player.setPosition(9);
+    action("tapAction")->trigger();
+    const QModelIndexList shown = listView()->selectionModel()->selectedRows();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].row(), selected());
+    click("delbut");
+    EXPECT_EQ(lines(), QList<QByteArray>({"5.000000 </Title>", "1 one", "3 three", "9 a"}));
+}
+
 TEST_F(TimingWindowTest, UndoAndRedoKeysWalkTheHistoryEvenFromTheTitleBox) {
     auto* title = child<TcvnLineEdit>("tenbai");
     title->setFocus();
@@ -151,6 +167,14 @@ TEST_F(TimingWindowTest, SingingPageWantsMusicAndCanTakeItAlong) {
     action("singingPageAction")->trigger();
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].kind, "warning");
+    EXPECT_TRUE(cd.requests.isEmpty());
+
+    // Browsers play no MIDI.
+    form->editor().useMusic(path("song.kar"));
+    boxes.shown.clear();
+    action("singingPageAction")->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].text.contains("MIDI"));
     EXPECT_TRUE(cd.requests.isEmpty());
 
     const QString music = path("nhạc [1] ?.wav");
