@@ -18,7 +18,11 @@ public:
     void play() override;
     void stop() override;
     void pause() override;
-    double currentPosition() const override { return m_position; }
+    double currentPosition() const override {
+        const double position = m_position;
+        m_position += m_advancePerRead;
+        return position;
+    }
     void setCurrentPosition(double seconds) override;
     double duration() const override { return m_duration; }
     QString currentPositionString() const override;
@@ -35,6 +39,8 @@ public:
 
     // Script the control from a test.
     void setPosition(double seconds) { m_position = seconds; }
+    // Music that moves on between two readings of its position.
+    void setAdvancePerRead(double seconds) { m_advancePerRead = seconds; }
     void setDuration(double seconds) { m_duration = seconds; }
     // Also tells listeners, as a back end does when its state changes.
     void setPlayState(int state);
@@ -50,7 +56,8 @@ protected:
 
 private:
     QString m_url;
-    double m_position = 0;
+    mutable double m_position = 0;
+    double m_advancePerRead = 0;
     double m_duration = 0;
     int m_state = Undefined;
     int m_volume = 50;

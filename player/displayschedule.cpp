@@ -11,10 +11,12 @@ int MsToNextDisplayChange(const LineTimes& times, const DisplayMoment& now) {
     const double shown = now.position - now.lyricDelay;
     const double toLine = times.nextChange(shown) - shown;
     const double toSecond = std::floor(now.position) + 1 - now.position;
-    // Rounded up, but not for the noise of the subtraction above.
-    const double wallMs = std::ceil(std::min(toLine, toSecond) / now.rate * 1000 - 1e-6);
+    // Rounded down (but for the noise of the subtraction above): a timer of
+    // whole milliseconds would be up to one late.
+    // The tick that comes early finds less than a millisecond left and asks
+    // for the next turn of the event loop (0), until the change is due.
+    const double wallMs = std::floor(std::min(toLine, toSecond) / now.rate * 1000 + 1e-6);
     if (!(wallMs < kDisplayHeartbeatMs))
         return kDisplayHeartbeatMs;
-    // A line starts when the position has passed its time, not at it.
-    return std::max(1, static_cast<int>(wallMs));
+    return std::max(0, static_cast<int>(wallMs));
 }

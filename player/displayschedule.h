@@ -4,8 +4,9 @@ class LineTimes;
 
 // When the display's output can next change while the music plays: the
 // next line's start or the next whole second of the time label, in wall
-// milliseconds at the music's rate. At most `kDisplayHeartbeatMs`, so the
-// background video is looked after even when nothing else changes.
+// milliseconds at the music's rate, rounded down (0: less than one
+// millisecond left). At most `kDisplayHeartbeatMs`, so the background video
+// is looked after even when nothing else changes.
 constexpr int kDisplayHeartbeatMs = 1000;
 
 struct DisplayMoment {

@@ -27,8 +27,10 @@ void PlayerCore::displayTick() {
         m_view.setTimeText(m_timeText);
     }
 
-    const int i =
-        m_intake.lineTimes().current(m_music.currentPosition() - m_lyricOffsetMs / 1000.0);
+    // One reading for the lines shown and the next tick: with two, a line
+    // starting between them would be shown only at the tick after.
+    const double position = m_music.currentPosition();
+    const int i = m_intake.lineTimes().current(position - m_lyricOffsetMs / 1000.0);
     const DisplayColours colours{quint32(m_settings.activeColor),
                                  quint32(m_settings.inactiveColor.value())};
     const int writes = m_display.writes();
@@ -41,13 +43,20 @@ void PlayerCore::displayTick() {
     m_display.showBytes(PlayerView::Lower, shown.lower);
     if (m_display.writes() != writes)
         m_view.presentLines();
-    scheduleDisplayTick();
+    scheduleDisplayTick(position);
 }
 
 // The next tick comes when the output can next change; the music's and the
 // video's timeline signals bring it sooner.
-void PlayerCore::scheduleDisplayTick() {
-    const DisplayMoment now{m_music.currentPosition(), m_music.rate(), m_lyricOffsetMs / 1000.0,
+void PlayerCore::scheduleDisplayTick(double position) {
+    const DisplayMoment now{position, m_music.rate(), m_lyricOffsetMs / 1000.0,
                             m_music.playState() == MediaPlayer::Playing};
-    displayTimer.tickIn(MsToNextDisplayChange(m_intake.lineTimes(), now));
+    int ms = MsToNextDisplayChange(m_intake.lineTimes(), now);
+    // The last moment before a change is waited out a turn of the event
+    // loop at a time, while the music moves on; music standing still (a
+    // stall) gets a millisecond a tick.
+    if (ms == 0 && now.position == m_lastNearPosition)
+        ms = 1;
+    m_lastNearPosition = ms == 0 ? now.position : -1;
+    displayTimer.tickIn(ms);
 }

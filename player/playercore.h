@@ -111,7 +111,7 @@ public:
 private:
     void applySettings();
     void videoTimelineChanged();
-    void scheduleDisplayTick();
+    void scheduleDisplayTick(double position);
 
     QString m_shipped;
     QString m_folder;
@@ -132,6 +132,9 @@ private:
     // hear it play; a video that will not play is tried again at the
     // heartbeat, not at once.
     bool m_videoRestarted = false;
+    // The music's position at the last tick that found a change less than a
+    // millisecond away; -1 when the last did not.
+    double m_lastNearPosition = -1;
     PlayerLock m_lock; // held while the player runs
     SongQueue m_queue;
 };

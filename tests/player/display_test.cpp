@@ -213,11 +213,12 @@ TEST(DisplaySchedule, NextTickIsTheNearestChangeInWallTime) {
         {7.5, 1, 0, true, 500},                  // the next second
         {9.8, 1, 0, true, 200},                  // line one starts at 10
         {9.8, 0.5, 0, true, 400},                // slower music: later in wall time
-        {9.8, 1.5, 0, true, 134},
-        {10, 1, 0, true, 1},        // at the line's time: just after it
-        {9.9, 1, -0.05, true, 50},  // lines earlier by 50 ms
-        {10.02, 1, 0.05, true, 30}, // lines later by 50 ms
-        {25.3, 1, 0, true, 700},    // after the last line: the seconds
+        {9.8, 1.5, 0, true, 133},                // rounded down
+        {9.9995, 1, 0, true, 0},                 // less than a millisecond: the next turn
+        {10, 1, 0, true, 0},                     // at the line's time: it starts just after
+        {9.9, 1, -0.05, true, 50},               // lines earlier by 50 ms
+        {10.02, 1, 0.05, true, 30},              // lines later by 50 ms
+        {25.3, 1, 0, true, 700},                 // after the last line: the seconds
         {nan, 1, 0, true, kDisplayHeartbeatMs},
         {9.8, 0, 0, true, kDisplayHeartbeatMs},
     };
@@ -251,6 +252,21 @@ TEST_F(Display, TicksAreDueAtTheNextChangeAndTimelineChangesBringThemForward) {
     // The tick comes by itself, with no call from the test.
     music.setPosition(10.01);
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.lines[1].text == "Line two"; }, 2000));
+}
+
+TEST_F(Display, ALineStartingDuringATickIsShownAtTheNextTurn) {
+    takeSong(song("Rain", "Me", fourLines()));
+    music.setPosition(5.5);
+    music.setPlayState(MediaPlayer::Playing);
+    QTest::qWait(20); // the next tick is due at the next second
+    // Each reading of the position finds the music 0.3 ms further on: the
+    // line at 10 s starts while a tick runs.
+    music.setPosition(9.9998);
+    music.setAdvancePerRead(0.0003);
+    core->displayTick();
+    EXPECT_LE(core->displayTimer.remainingTime(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.lines[0].text == "Line one"; }, 200));
+    music.setAdvancePerRead(0);
 }
 
 TEST_F(Display, LyricOffsetShowsLinesLaterOrEarlier) {
