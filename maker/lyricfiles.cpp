@@ -52,67 +52,70 @@ void LyricFiles::refuse(const QString& file, const QString& why) {
                                     QStringLiteral(" was not imported: ") + why);
 }
 
-void LyricFiles::importText() {
-    const QString file =
-        askOpen(QStringLiteral("Text files|*.txt|All files (*.*)|*.*|"), QStringLiteral("txt"));
+std::optional<LyricFiles::ReadFile> LyricFiles::askAndRead(const QString& filter,
+                                                           const QString& extension) {
+    const QString file = askOpen(filter, extension);
     if (file.isEmpty())
-        return;
+        return std::nullopt;
     QString error;
-    const std::optional<QByteArray> bytes = ReadLyricFile(file, &error);
-    if (!bytes)
-        return m_editor.messageBoxes().warning(error);
-    const std::optional<TextEncoding> encoding =
-        m_editor.view().chooseEncoding(file, GuessEncoding(*bytes).encoding, [&](TextEncoding e) {
-            return FirstLines(DecodeText(*bytes, e));
-        });
+    std::optional<QByteArray> bytes = ReadLyricFile(file, &error);
+    if (!bytes) {
+        m_editor.messageBoxes().warning(error);
+        return std::nullopt;
+    }
+    return ReadFile{file, std::move(*bytes)};
+}
+
+bool LyricFiles::replaceSong(const QString& file, const SongResult& read, const QString& what) {
+    if (!read.song) {
+        refuse(file, read.error);
+        return false;
+    }
+    const StateResult song = StateFromSong(*read.song, m_editor.locale());
+    if (!song.state) {
+        refuse(file, song.error);
+        return false;
+    }
+    m_editor.replaceSong(*song.state, what);
+    return true;
+}
+
+void LyricFiles::importText() {
+    const std::optional<ReadFile> read =
+        askAndRead(QStringLiteral("Text files|*.txt|All files (*.*)|*.*|"), QStringLiteral("txt"));
+    if (!read)
+        return;
+    const QByteArray& bytes = read->bytes;
+    const std::optional<TextEncoding> encoding = m_editor.view().chooseEncoding(
+        read->file, GuessEncoding(bytes).encoding,
+        [&](TextEncoding e) { return FirstLines(DecodeText(bytes, e)); });
     if (encoding)
-        m_editor.addWaitingText(DecodeText(*bytes, *encoding));
+        m_editor.addWaitingText(DecodeText(bytes, *encoding));
 }
 
 void LyricFiles::importLrc() {
-    const QString file =
-        askOpen(QStringLiteral("LRC files|*.lrc|All files (*.*)|*.*|"), QStringLiteral("lrc"));
-    if (file.isEmpty())
-        return;
-    QString error;
-    const std::optional<QByteArray> bytes = ReadLyricFile(file, &error);
-    if (!bytes)
-        return m_editor.messageBoxes().warning(error);
-    const SongResult read = ReadLrc(*bytes);
-    if (!read.song)
-        return refuse(file, read.error);
-    const StateResult song = StateFromSong(*read.song, m_editor.locale());
-    if (!song.state)
-        return refuse(file, song.error);
-    m_editor.replaceSong(*song.state, QStringLiteral("Import LRC"));
+    const std::optional<ReadFile> read =
+        askAndRead(QStringLiteral("LRC files|*.lrc|All files (*.*)|*.*|"), QStringLiteral("lrc"));
+    if (read)
+        replaceSong(read->file, ReadLrc(read->bytes), QStringLiteral("Import LRC"));
 }
 
 void LyricFiles::importKar() {
-    const QString file =
-        askOpen(QStringLiteral("Karaoke MIDI files|*.kar;*.mid;*.midi|All files (*.*)|*.*|"),
-                QStringLiteral("kar"));
-    if (file.isEmpty())
+    const std::optional<ReadFile> read =
+        askAndRead(QStringLiteral("Karaoke MIDI files|*.kar;*.mid;*.midi|All files (*.*)|*.*|"),
+                   QStringLiteral("kar"));
+    if (!read)
         return;
-    QString error;
-    const std::optional<QByteArray> bytes = ReadLyricFile(file, &error);
-    if (!bytes)
-        return m_editor.messageBoxes().warning(error);
-    const SongResult guessed = ReadKar(*bytes);
+    const QByteArray& bytes = read->bytes;
+    const SongResult guessed = ReadKar(bytes);
     if (!guessed.song)
-        return refuse(file, guessed.error);
+        return refuse(read->file, guessed.error);
     const std::optional<TextEncoding> encoding = m_editor.view().chooseEncoding(
-        file, guessed.encoding ? guessed.encoding->encoding : TextEncoding::Utf8,
-        [&](TextEncoding e) { return SongLines(ReadKar(*bytes, e)); });
-    if (!encoding)
-        return;
-    const SongResult read = ReadKar(*bytes, *encoding);
-    if (!read.song)
-        return refuse(file, read.error);
-    const StateResult song = StateFromSong(*read.song, m_editor.locale());
-    if (!song.state)
-        return refuse(file, song.error);
-    m_editor.replaceSong(*song.state, QStringLiteral("Import karaoke MIDI"));
-    m_editor.useMusic(file);
+        read->file, guessed.encoding ? guessed.encoding->encoding : TextEncoding::Utf8,
+        [&](TextEncoding e) { return SongLines(ReadKar(bytes, e)); });
+    if (encoding &&
+        replaceSong(read->file, ReadKar(bytes, *encoding), QStringLiteral("Import karaoke MIDI")))
+        m_editor.useMusic(read->file);
 }
 
 void LyricFiles::exportLrc() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "lyricformats/songresult.h"
+
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 class SongEditor;
 
@@ -23,8 +27,18 @@ public:
     void exportLrc();
 
 private:
+    struct ReadFile {
+        QString file;
+        QByteArray bytes;
+    };
     // Asks for a file to read; empty when cancelled.
     QString askOpen(const QString& filter, const QString& extension);
+    // Asks for a file and reads it; nothing when cancelled or unreadable
+    // (the author is told).
+    std::optional<ReadFile> askAndRead(const QString& filter, const QString& extension);
+    // The read song replaces the editor's, as `what`; false when it cannot
+    // (the author is told why).
+    bool replaceSong(const QString& file, const SongResult& read, const QString& what);
     void refuse(const QString& file, const QString& why);
 
     SongEditor& m_editor;
