@@ -2,6 +2,7 @@
 // what they show, through a recording view.
 #include "common/dialogs/fakemessageboxes.h"
 #include "dialogrequest.h"
+#include "editorfixture.h"
 #include "maker/songeditor.h"
 #include "maker/webexport.h"
 #include "media/fakemediaplayer.h"
@@ -16,24 +17,7 @@ namespace {
 const QByteArray kTitleLine = "5.000000 </Title>";
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
 
-class EditorTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        editor.setLocale(kUs);
-        editor.setToday([] { return QDate(2026, 3, 7); });
-        editor.newSong();
-    }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QList<QByteArray> lines() const { return editor.lineList().lines(); }
-
-    QTemporaryDir dir;
-    FakeMediaPlayer player;
-    FakeCommonDialog cd;
-    FakeMessageBoxes boxes;
-    RecordingEditorView view;
-    SongEditor editor{player, cd, boxes, view};
-};
+using EditorTest = EditorFixture;
 
 TEST_F(EditorTest, StampAppendsThePlayingPositionInTheRegionalFormat) {
     const struct {

@@ -3,6 +3,7 @@
 // the question before a changed song goes.
 #include "common/dialogs/fakecommondialog.h"
 #include "common/dialogs/fakemessageboxes.h"
+#include "editorfixture.h"
 #include "maker/lyricfiles.h"
 #include "maker/songeditor.h"
 #include "media/fakemediaplayer.h"
@@ -22,27 +23,14 @@ using Answer = MessageBoxes::Answer;
 QByteArray T(QStringView text) {
     return Tcvn3::fromUnicode(text.toString());
 }
-class TimingTest : public ::testing::Test {
+class TimingTest : public EditorFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        editor.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-        editor.newSong();
-    }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QList<QByteArray> lines() const { return editor.lineList().lines(); }
     QList<QByteArray> waiting() const { return editor.lineList().waiting(); }
     void tapAt(double position) {
         player.setPosition(position);
         EXPECT_TRUE(editor.tap());
     }
 
-    QTemporaryDir dir;
-    FakeMediaPlayer player;
-    FakeCommonDialog cd;
-    FakeMessageBoxes boxes;
-    RecordingEditorView view;
-    SongEditor editor{player, cd, boxes, view};
     LyricFiles files{editor};
 };
 
